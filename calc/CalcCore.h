@@ -1,0 +1,94 @@
+// The calculation core: the thirteen figures of a trade, the calculation
+// modes, reading and checking the fields, the trade formulas, the derived
+// figures, the mode buttons and the Result command with universal mode.
+//
+// The core keeps no copy of the screen: "Result" reads the field texts
+// through ICalcForm, computes, and writes texts back. The main window owns
+// one core and forwards its button handlers to it.
+#pragma once
+
+#include "CalcForm.h"
+#include "CalcIds.h"
+
+#include <string>
+
+namespace calc {
+
+class CCalculatorCore {
+public:
+    explicit CCalculatorCore(ICalcForm& form);
+
+    // Start values set by the main window's start-up (before it is shown).
+    void InitState();
+
+    // --- Result command and universal mode -------------------------------
+    void OnResult();
+    bool FindMissingFigure(int& mode) const;
+
+    // --- Reading and checking the fields ---------------------------------
+    bool ReadInputs(int mode);
+    bool CheckNumber(std::string& text, int id);
+
+    // --- Formulas, result field and derived figures ----------------------
+    bool Calculate(int mode);
+    void ShowResult(double value, int id);
+    void ShowDerivedFigures(int mode);
+    void MarkResultField(FieldFont font, int mode, bool keep);
+    void PointAtDirection(int which);
+    bool SelectField(int id);
+
+    // --- Mode buttons and direction -------------------------------------
+    void SetFieldStates(int mode);
+    void ChooseVersion(int profitMode, int lossMode);
+    void OnUniversalMode();
+    void OnLeverage();
+    void OnOpenPos();
+    void OnLots();
+    void OnStopLoss();
+    void OnTakeProfit();
+    void OnLoss();
+    void OnProfit();
+    void OnBuy();
+    void OnSell();
+
+    // --- State (members of the calculator window in the original design) --
+    double m_dLeverage = 0.0;
+    double m_dLots = 0.0;
+    double m_dOpenPos = 0.0;
+    double m_dStopLoss = 0.0;
+    double m_dTakeProfit = 0.0;
+    double m_dLoss = 0.0;
+    double m_dProfit = 0.0;
+    double m_dCoefficient = 0.0;
+    double m_dCommission = 0.0;
+    double m_dSwap = 0.0;
+    int m_nDays = 0;
+    int m_nPipsCoeff = 10000;
+    int m_nSizeOfLot = 1000;
+
+    double m_dResult = 0.0;
+    int m_nMode = MODE_UNIVERSAL;
+    int m_nLastMode = MODE_NONE;
+    bool m_bBuy = true;
+    int m_nBuy = 1;
+    int m_nSell = 0;
+    bool m_bPercent = false;
+    bool m_bInverse = false;
+
+private:
+    void ToggleDirection();
+    ICalcForm& m_form;
+};
+
+// Answer of the last "Version calculate" box: 0 profit, 1 loss, 2 no choice.
+extern int g_nVersionChoice;
+
+// Fixed-notation formatting in the "C" locale ("%0.<decimals>f"), whatever the
+// process locale. Values that are not finite are shown as "?".
+std::string FormatFixed(double value, int decimals);
+
+// Conversions of a cleaned field text (no exponent, "." as decimal point).
+double ParseDecimal(const std::string& text);
+int ParseInteger(const std::string& text);
+
+} // namespace calc

@@ -1,0 +1,71 @@
+// Templates as plain text: the template line, the template file
+// "template.dat", and the process-wide template list with its chosen index.
+// No window code here; the combo boxes and dialogs sit on top of it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tmpl {
+
+using TemplateList = std::vector<std::string>;
+using TemplateFigures = std::array<std::string, 10>;
+
+// The three default templates, 226 bytes, each line ended by CR LF.
+extern const std::string_view kDefaultTemplates;
+
+// Control ids of the ten figures, in line order: leverage, lots, loss, profit,
+// coefficient, commission, swap, days, pips coefficient, size of lot.
+inline constexpr std::array<int, 10> kTemplateFieldIds = {1016, 1018, 1019, 1020, 1024,
+                                                          1011, 1012, 1013, 1045, 1046};
+
+// --- The template line -----------------------------------------------------
+std::string GetTemplateName(const std::string& line);
+// Figures found in line order (up to ten); true when all ten were found.
+bool SplitTemplateFigures(const std::string& line, std::vector<std::string>& figures);
+std::string ComposeTemplateLine(const std::string& name, const TemplateFigures& figures);
+// A name or figure that the line format can hold (no "|", no CR or LF).
+bool IsStorableTemplatePart(std::string_view part);
+
+// --- The template file -----------------------------------------------------
+bool ParseTemplateText(std::string_view text, TemplateList& list);
+
+enum class LoadStatus {
+    Loaded,        // the file was read and held at least one template
+    Created,       // the file was missing and has been created with the defaults
+    CreateFailed,  // the file was missing and could not be created: defaults for this run
+    Unreadable,    // the file exists but could not be read
+    NoTemplate,    // the file was read but holds no template line (0 bytes, LF-only, ...)
+};
+// Reads the whole file into `list` (no size limit). A missing file is created
+// with kDefaultTemplates. An existing file is never written here.
+LoadStatus LoadTemplates(const std::string& path, TemplateList& list);
+// Replaces the file atomically (temporary file in the same folder, flushed,
+// renamed over the old one). False when nothing was written; `error` then
+// says why.
+bool SaveTemplates(const std::string& path, const TemplateList& list, std::string* error = nullptr);
+
+// --- The process-wide template list ----------------------------------------
+extern TemplateList g_arrTemplates;
+extern int g_nTemplate;
+extern TemplateList g_arrTemplatesBackup;
+extern bool g_bCloneTemplate;
+
+// Empties the list and the backup, index 0, clone flag false (tests, start-up).
+void ResetTemplateGlobals();
+
+void AppendTemplate(const std::string& line);
+void ReplaceTemplate(int index, const std::string& line);
+// Removes the chosen template and steps the index down; false (and nothing
+// changed) when fewer than two templates are left.
+bool DeleteTemplate();
+void BackupTemplates();
+void RestoreTemplates();
+void ChooseTemplate(int index);
+// Brings g_nTemplate back into the list: an index past the end chooses the
+// last template, a negative one the first. Returns the index.
+int ClampTemplateIndex();
+
+} // namespace tmpl
