@@ -47,6 +47,32 @@ LoadStatus LoadTemplates(const std::string& path, TemplateList& list);
 // says why.
 bool SaveTemplates(const std::string& path, const TemplateList& list, std::string* error = nullptr);
 
+// A checked ComposeTemplateLine: false (and `line` untouched) when the name or
+// a figure cannot be stored (see IsStorableTemplatePart), so no stored line
+// ever has its parts shifted.
+bool TryComposeTemplateLine(const std::string& name, const TemplateFigures& figures,
+                            std::string& line);
+
+// --- The template file for one run of the calculator -------------------------
+// What start-up found, kept until the close writes the file back.
+struct TemplateSession {
+    LoadStatus status = LoadStatus::Loaded;
+    // The file exists but could not be used: the run works on the default
+    // templates and the file is never silently overwritten (see SaveTemplatesForSession).
+    bool fileProtected = false;
+    // The list as start-up left it, to tell whether the user changed anything.
+    TemplateList loaded;
+};
+// Fills g_arrTemplates from the file; an unusable existing file gives the
+// default templates for this run and marks the file protected.
+TemplateSession LoadTemplatesForSession(const std::string& path);
+// Writes g_arrTemplates at close. A protected file is left untouched when the
+// templates were not changed; when they were, the old file is first copied to
+// the first free name of "<file>.bak", "<file>.bak.1", "<file>.bak.2", ... and
+// only then replaced. False when the templates could not be written (error says why).
+bool SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
+                             std::string* error = nullptr);
+
 // --- The process-wide template list ----------------------------------------
 extern TemplateList g_arrTemplates;
 extern int g_nTemplate;
