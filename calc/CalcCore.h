@@ -10,6 +10,7 @@
 #include "CalcForm.h"
 #include "CalcIds.h"
 
+#include <cstddef>
 #include <string>
 
 namespace calc {
@@ -77,6 +78,17 @@ public:
 
 private:
     void ToggleDirection();
+    // Fetch, check and convert one field of the reading (reciprocal included).
+    bool ReadDecimalField(int id, double& figure);
+    bool ReadIntegerField(int id, int& figure);
+    // Size of lot and lots as the form holds them now, for the percentage
+    // rescalings; the held figure when the text would not pass its check.
+    int SizeOfLotOnForm() const;
+    double LotsOnForm() const;
+    // Marking of a field that failed its check.
+    void RevealPanelFor(int id);
+    void MarkBadCharacter(int id, std::size_t pos);
+    void MarkEmptyField(int id);
     ICalcForm& m_form;
 };
 
@@ -90,5 +102,15 @@ std::string FormatFixed(double value, int decimals);
 // Conversions of a cleaned field text (no exponent, "." as decimal point).
 double ParseDecimal(const std::string& text);
 int ParseInteger(const std::string& text);
+
+// The cleaning that CheckNumber does, without touching the form: swaps the
+// signs of the two cost fields, turns the "%" and "/" markers into spaces (and
+// reports them), then turns "," into "." and removes spaces and "?". Returns
+// Ok with the cleaned text, BadCharacter with the byte offset of the first
+// character that is not allowed (text left as far as the first pass got), or
+// Empty when nothing is left after cleaning.
+enum class CleanResult { Ok, BadCharacter, Empty };
+CleanResult CleanNumberText(std::string& text, int id, bool& percent, bool& inverse,
+                            std::size_t& badPos);
 
 } // namespace calc

@@ -1,1 +1,164 @@
-// (being written)
+// Reading the fields that a calculation mode needs: the check of a field
+// text, its conversion, the reciprocal and percentage markers, and lots
+// turned into units at the end.
+#include "CalcCore.h"
+
+namespace calc {
+
+namespace {
+
+// Which modes (1 to 10) read each main field.
+bool ReadsLeverage(int mode) { return mode >= 3 && mode <= 10; }
+bool ReadsLots(int mode) { return (mode >= 1 && mode <= 6) || mode == 9 || mode == 10; }
+bool ReadsOpenPos(int mode) { return mode == 1 || mode == 2 || (mode >= 5 && mode <= 10); }
+bool ReadsStopLoss(int mode) { return mode == 2 || mode == 4 || mode == 8 || mode == 9; }
+bool ReadsTakeProfit(int mode) { return mode == 1 || mode == 3 || mode == 7 || mode == 10; }
+bool ReadsLoss(int mode) { return mode == 2 || mode == 4 || mode == 5 || mode == 8; }
+bool ReadsProfit(int mode) { return mode == 1 || mode == 3 || mode == 6 || mode == 7; }
+
+} // namespace
+
+void CCalculatorCore::RevealPanelFor(int id)
+{
+    // A field on the hidden panel is made visible before it is marked.
+    if (IsPanelInput(id) && m_form.IsPanelHidden())
+        m_form.ShowHiddenPanel();
+}
+
+void CCalculatorCore::MarkBadCharacter(int id, std::size_t pos)
+{
+    RevealPanelFor(id);
+    const int j = static_cast<int>(pos);
+    m_form.SetSel(id, j, j + 1);
+    m_form.ScrollCaret(id);
+    m_form.SetFocus(id);
+}
+
+void CCalculatorCore::MarkEmptyField(int id)
+{
+    RevealPanelFor(id);
+    m_form.SetFieldText(id, "?");
+    m_form.SetSel(id, 0, -1);
+    m_form.ScrollCaret(id);
+    m_form.SetFocus(id);
+}
+
+bool CCalculatorCore::CheckNumber(std::string& text, int id)
+{
+    // Field texts are bytes (UTF-8 on screen): a byte outside ASCII is a bad
+    // character, and the position selected is its byte offset.
+    std::size_t badPos = 0;
+    switch (CleanNumberText(text, id, m_bPercent, m_bInverse, badPos)) {
+    case CleanResult::Ok: return true;
+    case CleanResult::BadCharacter: MarkBadCharacter(id, badPos); return false;
+    case CleanResult::Empty: MarkEmptyField(id); return false;
+    }
+    return false;
+}
+
+bool CCalculatorCore::ReadDecimalField(int id, double& figure)
+{
+    std::string text = m_form.GetFieldText(id);
+    if (!CheckNumber(text, id))
+        return false;
+    figure = ParseDecimal(text);
+    // "/" asks for the reciprocal of the number typed (an inverted quote).
+    // Only the fields that accept the marker can have m_bInverse set.
+    if (m_bInverse)
+        figure = 1.0 / figure;
+    return true;
+}
+
+bool CCalculatorCore::ReadIntegerField(int id, int& figure)
+{
+    std::string text = m_form.GetFieldText(id);
+    if (!CheckNumber(text, id))
+        return false;
+    figure = ParseInteger(text);
+    return true;
+}
+
+int CCalculatorCore::SizeOfLotOnForm() const
+{
+    std::string text = m_form.GetFieldText(IDC_SIZE_OF_LOT);
+    bool percent = false;
+    bool inverse = false;
+    std::size_t badPos = 0;
+    if (CleanNumberText(text, IDC_SIZE_OF_LOT, percent, inverse, badPos) != CleanResult::Ok)
+        return m_nSizeOfLot;
+    return ParseInteger(text);
+}
+
+double CCalculatorCore::LotsOnForm() const
+{
+    std::string text = m_form.GetFieldText(IDC_LOTS);
+    bool percent = false;
+    bool inverse = false;
+    std::size_t badPos = 0;
+    if (CleanNumberText(text, IDC_LOTS, percent, inverse, badPos) != CleanResult::Ok)
+        return m_dLots;
+    return ParseDecimal(text);
+}
+
+bool CCalculatorCore::ReadInputs(int mode)
+{
+    // Only the ten calculation modes have fields to read; anything else reads
+    // nothing and changes nothing (the lots must not be scaled again).
+    if (mode < MODE_LEVERAGE_BY_PROFIT || mode > MODE_PROFIT)
+        return false;
+
+    if (ReadsLeverage(mode) && !ReadDecimalField(IDC_LEVERAGE, m_dLeverage))
+        return false;
+    if (ReadsLots(mode) && !ReadDecimalField(IDC_LOTS, m_dLots))
+        return false;
+    if (ReadsOpenPos(mode) && !ReadDecimalField(IDC_OPENPOS, m_dOpenPos))
+        return false;
+    if (ReadsStopLoss(mode) && !ReadDecimalField(IDC_STOPLOSS, m_dStopLoss))
+        return false;
+    if (ReadsTakeProfit(mode) && !ReadDecimalField(IDC_TAKEPROFIT, m_dTakeProfit))
+        return false;
+    if (ReadsLoss(mode) && !ReadDecimalField(IDC_LOSS, m_dLoss))
+        return false;
+    if (ReadsProfit(mode) && !ReadDecimalField(IDC_PROFIT, m_dProfit))
+        return false;
+
+    if (!ReadDecimalField(IDC_COEFFICIENT, m_dCoefficient))
+        return false;
+
+    // The percentage rescalings need the size of lot, which is read after
+    // the two costs: they take it from the Size of lot text as it stands now
+    // (the held size when that text would not pass its check, and then the
+    // reading fails there anyway). S x S is formed in floating point, so no
+    // size of lot overflows it.
+    if (!ReadDecimalField(IDC_COMMISSION, m_dCommission))
+        return false;
+    if (m_bPercent) {
+        const double size = static_cast<double>(SizeOfLotOnForm());
+        // Lots just read (still in lots); in the lots modes, where the Lots
+        // field is not read, the lots the form shows now.
+        const double lots = ReadsLots(mode) ? m_dLots : LotsOnForm();
+        m_dCommission = m_dCommission * (size * size * m_dCoefficient) / (lots * 100.0);
+    }
+
+    if (!ReadDecimalField(IDC_SWAP, m_dSwap))
+        return false;
+    if (m_bPercent) {
+        // Whole hundreds of the size of lot: a size below 100 gives 0.
+        const int hundreds = SizeOfLotOnForm() / 100;
+        m_dSwap = m_dSwap * static_cast<double>(hundreds);
+    }
+
+    if (!ReadIntegerField(IDC_DAYS, m_nDays))
+        return false;
+    if (!ReadIntegerField(IDC_PIPS_COEFF, m_nPipsCoeff))
+        return false;
+    if (!ReadIntegerField(IDC_SIZE_OF_LOT, m_nSizeOfLot))
+        return false;
+
+    // Lots become units in every mode; in the lots modes Calculate then
+    // replaces the figure with its result.
+    m_dLots = static_cast<double>(m_nSizeOfLot) * m_dLots;
+    return true;
+}
+
+} // namespace calc

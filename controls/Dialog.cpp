@@ -1,0 +1,511 @@
+#include "Dialog.h"
+
+#include "res/Icons.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace controls {
+
+QString Qs(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Ss(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// --- Dialog units --------------------------------------------------------------
+
+DialogUnits DialogUnits::FromFont(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const int extent =
+        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    DialogUnits u;
+    u.bx = (extent / 26 + 1) / 2;
+    u.by = fm.height();
+    if (u.bx < 1)
+        u.bx = 1;
+    if (u.by < 1)
+        u.by = 1;
+    return u;
+}
+
+namespace {
+// MulDiv: a * b / c rounded half away from zero.
+int MulDiv(int a, int b, int c)
+{
+    const long long p = static_cast<long long>(a) * b;
+    const long long r = (p >= 0 ? p + c / 2 : p - c / 2) / c;
+    return static_cast<int>(r);
+}
+} // namespace
+
+int DialogUnits::X(int du) const { return MulDiv(du, bx, 4); }
+int DialogUnits::Y(int du) const { return MulDiv(du, by, 8); }
+
+QRect DialogUnits::Rect(int x, int y, int cx, int cy) const
+{
+    return QRect(X(x), Y(y), X(cx), Y(cy));
+}
+
+QFont DialogFont() { return QApplication::font(); }
+
+QFont FigureFont(const QFont& dialogFont)
+{
+    // At the reference dialog font (vertical base unit 13) the figure font has
+    // a cell height of 17 pixels and characters 9 pixels wide.
+    const DialogUnits u = DialogUnits::FromFont(dialogFont);
+    const int cell = MulDiv(17, u.by, 13);
+    QFont f(QStringLiteral("Courier New"));
+    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                   QStringLiteral("Cousine")});
+    f.setStyleHint(QFont::Monospace, QFont::PreferMatch);
+    f.setFixedPitch(true);
+    f.setWeight(QFont::Normal);
+    // Find the largest pixel size whose line height fits the cell.
+    int px = cell;
+    for (; px > 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).height() <= cell)
+            break;
+    }
+    f.setPixelSize(px);
+    return f;
+}
+
+// --- Edit field ------------------------------------------------------------------
+
+namespace {
+class EditValidator : public QValidator {
+public:
+    explicit EditValidator(CEdit* edit) : QValidator(edit), m_edit(edit) {}
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : m_edit->RefusedChars()) {
+            if (input.contains(c))
+                return Invalid;
+        }
+        // A field without horizontal scrolling takes no more than fits, but
+        // text the program put there may still be shortened.
+        if (!m_edit->AutoHScroll() && input.size() > m_edit->text().size() &&
+            !m_edit->TextFits(input))
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    CEdit* m_edit;
+};
+} // namespace
+
+CEdit::CEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new EditValidator(this));
+}
+
+bool CEdit::TextFits(const QString& text) const
+{
+    const QMargins tm = textMargins();
+    // The frame and the line edit's own horizontal margin.
+    const int avail = contentsRect().width() - tm.left() - tm.right() - 4;
+    return QFontMetrics(font()).horizontalAdvance(text) <= avail;
+}
+
+// --- Dialog ----------------------------------------------------------------------
+
+CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId) {}
+
+CDialog::~CDialog() = default;
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    const auto it = m_items.find(id);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+void CDialog::Build()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    const res::DialogTemplate& t = res::GetDialogTemplate(m_templateId);
+
+    setFont(DialogFont());
+    m_units = DialogUnits::FromFont(font());
+    setObjectName(QString::number(m_templateId));
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (t.style & res::ToolWindow)
+        flags = Qt::Tool | Qt::FramelessWindowHint;
+    if (t.caption) {
+        flags |= Qt::WindowTitleHint;
+        setWindowTitle(QString::fromUtf8(t.caption));
+        setAccessibleName(QString::fromUtf8(t.caption));
+    } else if (!(t.style & res::ToolWindow)) {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if (t.caption && (t.style & res::SysMenu))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (t.style & res::MinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setSizeGripEnabled(false);
+
+    for (const res::ControlTemplate& c : t.controls) {
+        const QString text = c.text ? QString::fromUtf8(c.text) : QString();
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case res::Kind::PushButton:
+        case res::Kind::DefPushButton: {
+            auto* b = new QPushButton(this);
+            if (c.style & res::ShowsIcon) {
+                b->setIcon(res::LoadIconResource(c.iconId));
+            } else {
+                b->setText(text);
+            }
+            b->setAutoDefault(true);
+            b->setDefault(c.kind == res::Kind::DefPushButton);
+            if (c.id == IDOK)
+                connect(b, &QPushButton::clicked, this, &CDialog::accept);
+            else if (c.id == IDCANCEL)
+                connect(b, &QPushButton::clicked, this, &CDialog::reject);
+            w = b;
+            break;
+        }
+        case res::Kind::RadioPushLike:
+        case res::Kind::CheckPushLike: {
+            auto* b = new QPushButton(text, this);
+            b->setCheckable(true);
+            b->setAutoDefault(false);
+            if (c.kind == res::Kind::RadioPushLike) {
+                if (!m_radioGroup) {
+                    m_radioGroup = new QButtonGroup(this);
+                    m_radioGroup->setExclusive(true);
+                }
+                m_radioGroup->addButton(b, c.id);
+            }
+            w = b;
+            break;
+        }
+        case res::Kind::Edit: {
+            if (c.style & res::WantReturn) {
+                auto* e = new QPlainTextEdit(this);
+                e->setTabChangesFocus(true);
+                e->setLineWrapMode(QPlainTextEdit::NoWrap);
+                e->setVerticalScrollBarPolicy((c.style & res::VScroll) ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAsNeeded);
+                e->setReadOnly(c.style & res::ReadOnly);
+                w = e;
+            } else {
+                auto* e = new CEdit(this);
+                e->SetAutoHScroll(c.style & res::AutoHScroll);
+                e->setReadOnly(c.style & res::ReadOnly);
+                if (!(c.style & res::Border))
+                    e->setFrame(false);
+                w = e;
+            }
+            break;
+        }
+        case res::Kind::ComboDropList:
+        case res::Kind::ComboDropDown: {
+            auto* cb = new QComboBox(this);
+            cb->setEditable(c.kind == res::Kind::ComboDropDown);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+            if (cb->isEditable()) {
+                // The edit part is one of ours, so it can refuse text like the other fields.
+                auto* e = new CEdit(cb);
+                e->SetAutoHScroll(c.style & res::AutoHScroll);
+                cb->setLineEdit(e);
+                cb->setCompleter(nullptr);
+            }
+            cb->setMaxVisibleItems(30);
+            w = cb;
+            break;
+        }
+        case res::Kind::Label:
+        case res::Kind::LabelCentered: {
+            auto* l = new QLabel(this);
+            l->setTextFormat(Qt::PlainText);
+            l->setText(text);
+            l->setAlignment(c.kind == res::Kind::LabelCentered ? Qt::AlignCenter
+                                                                : Qt::AlignLeft | Qt::AlignTop);
+            w = l;
+            break;
+        }
+        case res::Kind::EtchedHorz: {
+            auto* f = new QFrame(this);
+            f->setFrameShape(QFrame::HLine);
+            f->setFrameShadow(QFrame::Sunken);
+            w = f;
+            break;
+        }
+        case res::Kind::BlackFrame: {
+            auto* f = new QFrame(this);
+            f->setFrameShape(QFrame::Box);
+            f->setFrameShadow(QFrame::Plain);
+            f->setStyleSheet(QStringLiteral("QFrame { color: black; }"));
+            f->lower();
+            w = f;
+            break;
+        }
+        case res::Kind::Icon: {
+            auto* l = new QLabel(this);
+            l->setPixmap(res::LoadIconResource(c.iconId).pixmap(m_units.X(c.cx), m_units.Y(c.cy)));
+            w = l;
+            break;
+        }
+        }
+        QRect r = m_units.Rect(c.x, c.y, c.cx, c.cy);
+        if (c.kind == res::Kind::EtchedHorz)
+            r.setHeight(2);
+        if (c.kind == res::Kind::ComboDropList || c.kind == res::Kind::ComboDropDown)
+            r.setHeight(m_units.Y(c.cy < 14 ? c.cy : 14));
+        if (c.kind == res::Kind::Icon)
+            r.setSize(QSize(m_units.X(c.cx), m_units.Y(c.cy)).expandedTo(QSize(32, 32)));
+        w->setGeometry(r);
+
+        const bool interactive = c.kind != res::Kind::Label && c.kind != res::Kind::LabelCentered &&
+                                 c.kind != res::Kind::EtchedHorz &&
+                                 c.kind != res::Kind::BlackFrame && c.kind != res::Kind::Icon;
+        w->setFocusPolicy(interactive ? Qt::StrongFocus : Qt::NoFocus);
+        if (c.id != res::IDC_STATIC) {
+            w->setObjectName(QString::number(c.id));
+            m_items[c.id] = w;
+        } else {
+            w->setObjectName(QStringLiteral("static"));
+        }
+        QString name = c.accessibleName ? QString::fromUtf8(c.accessibleName) : text;
+        if (!(c.style & res::NoPrefix))
+            name.remove(QLatin1Char('&'));
+        w->setAccessibleName(name);
+    }
+    setFixedSize(m_units.X(t.cx), m_units.Y(t.cy));
+}
+
+bool CDialog::Create()
+{
+    Build();
+    const bool focusFirst = OnInitDialog();
+    if (focusFirst)
+        focusNextChild();
+    return true;
+}
+
+int CDialog::DoModal()
+{
+    Build();
+    m_ending = false;
+    setResult(0);
+    const bool focusFirst = OnInitDialog();
+    if (focusFirst) {
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && isAncestorOf(w)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    if (m_ending)
+        return result();
+    const int r = exec();
+    return r == QDialog::Accepted ? IDOK : (r == 0 ? IDCANCEL : r);
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_ending = true;
+    done(result == IDOK ? QDialog::Accepted : (result == IDCANCEL ? QDialog::Rejected : result));
+}
+
+void CDialog::accept() { OnOK(); }
+void CDialog::reject() { OnCancel(); }
+
+void CDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_ending || !isVisible()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    OnClose();
+}
+
+std::string CDialog::GetDlgItemText(int id) const
+{
+    QWidget* w = GetDlgItem(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return Ss(e->text());
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        // Line breaks read as CR LF, as a multi-line edit field gives them.
+        QString t = p->toPlainText();
+        t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return Ss(t);
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return Ss(c->currentText());
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return Ss(b->text());
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return Ss(l->text());
+    return {};
+}
+
+void CDialog::SetDlgItemText(int id, const std::string& text)
+{
+    QWidget* w = GetDlgItem(id);
+    const QString t = Qs(text);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(t);
+        e->setCursorPosition(0);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        QString plain = t;
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        p->setPlainText(plain);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(t);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(t);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(t);
+    }
+}
+
+namespace {
+// Character position in `text` of a byte offset into its UTF-8 form.
+int CharPosOfByte(const QString& text, int byteOffset)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (byteOffset <= 0)
+        return 0;
+    if (byteOffset >= bytes.size())
+        return static_cast<int>(text.size());
+    // Back to the start of the character holding the byte.
+    while (byteOffset > 0 && (static_cast<unsigned char>(bytes[byteOffset]) & 0xC0) == 0x80)
+        --byteOffset;
+    return static_cast<int>(QString::fromUtf8(bytes.constData(), byteOffset).size());
+}
+} // namespace
+
+void CDialog::SetSel(int id, int start, int end)
+{
+    QWidget* w = GetDlgItem(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const QString t = e->text();
+        if (start == 0 && end == -1) {
+            e->selectAll();
+            return;
+        }
+        int s = CharPosOfByte(t, start);
+        int en = end < 0 ? static_cast<int>(t.size()) : CharPosOfByte(t, end);
+        if (en <= s && end > start)
+            en = s + 1; // the selected byte starts a character: select that character
+        e->setSelection(s, en - s);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        if (start == 0 && end == -1)
+            p->selectAll();
+    }
+}
+
+void CDialog::ScrollCaret(int id)
+{
+    QWidget* w = GetDlgItem(id);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->ensureCursorVisible();
+    // A line edit always keeps its cursor in view.
+}
+
+void CDialog::SetItemFocus(int id)
+{
+    if (QWidget* w = GetDlgItem(id))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void CDialog::EnableItem(int id, bool enable)
+{
+    if (QWidget* w = GetDlgItem(id))
+        w->setEnabled(enable);
+}
+
+void CDialog::SetItemReadOnly(int id, bool readOnly)
+{
+    QWidget* w = GetDlgItem(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(readOnly);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setReadOnly(readOnly);
+}
+
+bool CDialog::IsChecked(int id) const
+{
+    auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(id));
+    return b && b->isChecked();
+}
+
+void CDialog::SetChecked(int id, bool checked)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(id)))
+        b->setChecked(checked);
+}
+
+// --- Message boxes and the beep ---------------------------------------------------
+
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+               MsgButtons buttons)
+{
+    QMessageBox box(owner);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(Qs(caption));
+    box.setText(Qs(text));
+    if (buttons == MsgButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
+    const int r = box.exec();
+    return r == QMessageBox::Ok ? IDOK : IDCANCEL;
+}
+
+namespace {
+std::function<void()>& BeepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void MessageBeep()
+{
+    if (BeepHook())
+        BeepHook()();
+    else
+        QApplication::beep();
+}
+
+void SetBeepHook(std::function<void()> hook) { BeepHook() = std::move(hook); }
+
+} // namespace controls

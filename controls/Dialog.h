@@ -1,0 +1,149 @@
+// The window layer: turns a dialog template (res/DialogTemplates.h) into Qt
+// widgets and offers the form operations the program's windows use (text of a
+// control by id, selection, focus, enable, read-only, fonts, message boxes).
+//
+// Positions are in dialog units, converted to pixels from the dialog font's
+// metrics: the horizontal base unit from the average width of 'A'-'Z' and
+// 'a'-'z', the vertical one from the font height; x*bx/4 and y*by/8. Windows
+// therefore keep their designed proportions at any font size and DPI.
+//
+// Every control carries its numeric id as its object name and an accessible
+// name. Texts cross this layer as UTF-8 byte strings and are always plain
+// text, never markup.
+#pragma once
+
+#include "res/DialogTemplates.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <QValidator>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QButtonGroup;
+
+namespace controls {
+
+// UTF-8 bytes <-> QString.
+QString Qs(const std::string& text);
+std::string Ss(const QString& text);
+
+// --- Dialog units ------------------------------------------------------------
+struct DialogUnits {
+    int bx = 6; // horizontal base unit (pixels per 4 dialog units)
+    int by = 13; // vertical base unit (pixels per 8 dialog units)
+
+    static DialogUnits FromFont(const QFont& font);
+    int X(int du) const;
+    int Y(int du) const;
+    QRect Rect(int x, int y, int cx, int cy) const;
+};
+
+// The font dialogs use: the desktop's UI font.
+QFont DialogFont();
+// The calculator's figure font: "Courier New" (or the metric-compatible
+// Liberation Mono) with a cell height of 17 and a character width of 9 at the
+// reference dialog font, scaled with the dialog's vertical base unit.
+QFont FigureFont(const QFont& dialogFont);
+
+// --- Edit field --------------------------------------------------------------
+// A single-line edit field. Without horizontal scrolling it takes only as much
+// typed or pasted text as fits its width (text set by the program is kept
+// whole). Characters in `refused` are never taken from the keyboard or a paste.
+class CEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CEdit(QWidget* parent = nullptr);
+    void SetAutoHScroll(bool on) { m_autoHScroll = on; }
+    bool AutoHScroll() const { return m_autoHScroll; }
+    void SetRefusedChars(const QString& chars) { m_refused = chars; }
+    const QString& RefusedChars() const { return m_refused; }
+    bool TextFits(const QString& text) const;
+
+private:
+    bool m_autoHScroll = true;
+    QString m_refused;
+};
+
+// --- Dialog ------------------------------------------------------------------
+// Result codes of DoModal and of message boxes.
+inline constexpr int IDOK = res::IDOK;
+inline constexpr int IDCANCEL = res::IDCANCEL;
+
+class CDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDialog(int templateId, QWidget* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the controls (once), runs OnInitDialog and the modal loop.
+    // Returns IDOK or IDCANCEL.
+    int DoModal();
+    // Builds the controls and runs OnInitDialog for a modeless window (not shown).
+    bool Create();
+    bool IsCreated() const { return m_created; }
+
+    int TemplateId() const { return m_templateId; }
+    const DialogUnits& Units() const { return m_units; }
+
+    QWidget* GetDlgItem(int id) const;
+    template <class T> T* Item(int id) const { return qobject_cast<T*>(GetDlgItem(id)); }
+
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const std::string& text);
+    // Selects bytes [start, end) of an edit field's UTF-8 text; 0 and -1 select all.
+    void SetSel(int id, int start, int end);
+    void ScrollCaret(int id);
+    void SetItemFocus(int id);
+    void EnableItem(int id, bool enable);
+    void SetItemReadOnly(int id, bool readOnly);
+    bool IsChecked(int id) const;
+    void SetChecked(int id, bool checked);
+
+    // The group that makes the push-like radio buttons exclusive (null when none).
+    QButtonGroup* RadioGroup() const { return m_radioGroup; }
+
+    // Ends the modal loop (or hides a modeless window) with a result.
+    void EndDialog(int result);
+
+protected:
+    // Runs after the controls exist; true gives the focus to the first tab stop.
+    virtual bool OnInitDialog() { return true; }
+    // Enter / the default button. Ends the dialog with IDOK.
+    virtual void OnOK() { EndDialog(IDOK); }
+    // Escape, and the close box unless OnClose is overridden. Ends with IDCANCEL.
+    virtual void OnCancel() { EndDialog(IDCANCEL); }
+    // The close box (and Alt+F4, the window menu's Close).
+    virtual void OnClose() { OnCancel(); }
+
+    void accept() final;
+    void reject() final;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Build();
+    int m_templateId;
+    bool m_created = false;
+    bool m_ending = false;
+    DialogUnits m_units;
+    std::map<int, QWidget*> m_items;
+    QButtonGroup* m_radioGroup = nullptr;
+};
+
+// --- Message boxes and the beep -------------------------------------------------
+enum class MsgButtons { Ok, OkCancel };
+// A modal message box without icon, plain text, owned by `owner`.
+// Returns IDOK or IDCANCEL (Escape on an OK-only box answers IDOK).
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+               MsgButtons buttons);
+
+// The standard beep. Tests may watch it through SetBeepHook.
+void MessageBeep();
+void SetBeepHook(std::function<void()> hook);
+
+} // namespace controls

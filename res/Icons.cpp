@@ -1,0 +1,4 @@
+#include "Icons.h"
+namespace res {
+QIcon LoadIconResource(int) { return {}; }
+} // namespace res

@@ -1,0 +1,52 @@
+// Whole-file reads and writes with truthful results, shared by the template
+// file, the state files and the report. Every operation opens, uses and
+// closes its file within the call.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+enum class ReadOutcome {
+    Ok,      // the bytes were read
+    Missing, // there is no file at the path (nor, perhaps, its folder)
+    Failed,  // something is there but could not be opened or read
+};
+
+// Reads the file from its start, at most `maxBytes` bytes (all of it by
+// default). On Failed, `error` (when given) names the file and the reason.
+ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes,
+                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
+                          std::string* error = nullptr);
+
+// Replaces the file with `bytes` so that it holds either its old content or
+// the new one, never a mix: the bytes go to a temporary file in the same
+// folder, which is flushed to disk and then renamed over the file. An existing
+// file's permission bits are kept. On failure the temporary file is removed,
+// the old file is untouched, and `error` names the file and the failing step.
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                           std::string* error = nullptr);
+
+// Creates a new file holding `bytes`; fails when something already exists at
+// the path. A partly written file is removed again.
+bool CreateNewFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+enum class WriteAt {
+    Start, // over the first bytes; later bytes of a longer file stay in place
+    End,   // after the file's content
+};
+// Opens the file without emptying it (creating it when missing) and writes
+// `bytes` at its start or its end, flushed to disk.
+bool WriteIntoFile(const std::string& path, std::string_view bytes, WriteAt where,
+                   std::string* error = nullptr);
+
+// Decimal text of an integer, independent of the process locale.
+std::string IntText(long long value);
+
+// "<path>: <what>: <strerror(err)>".
+std::string FileErrorText(const std::string& path, std::string_view what, int err);
+
+} // namespace storage

@@ -1,0 +1,31 @@
+// Support for the window tests: a gtest main that runs the real widgets on
+// the offscreen platform with the "C" locale and a temporary data home, and
+// a way to answer modal dialogs from inside a test.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace guitest {
+
+// The temporary data home ($XDG_DATA_HOME) of this test process.
+QString DataHome();
+// Empties the temporary data home.
+void ClearDataHome();
+
+// Arranges for `answer` to run on the next modal window that opens (a message
+// box, a dialog run with DoModal, a file dialog) while the caller's code runs.
+// The answer must close the window. Fails the test when no window opens
+// within `timeoutMs`.
+void AnswerNextModal(std::function<void(QWidget* modal)> answer, int timeoutMs = 5000);
+// True when AnswerNextModal's last answer ran.
+bool LastAnswerRan();
+
+// Text of a message box (QMessageBox) or empty.
+QString MessageBoxText(QWidget* modal);
+// Presses the button of a modal window whose text is `text` ("OK", "Cancel", ...).
+void ClickButton(QWidget* modal, const QString& text);
+
+} // namespace guitest
