@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Start-up benchmark of the calculator under Xvfb.
+
+Measures, in one interleaved run, how long each program takes from launch
+until its windows are drawn (the last drawing before 300 ms of quiet, watched
+on the X server by qv_xwatch) and its peak resident memory:
+
+  reference  a minimal Qt 6 dialog with twenty widgets (bench/reference_dialog.cpp)
+  fresh      the calculator with an empty, new data home (first run)
+  existing   the calculator with a data home from an earlier run: the three
+             default templates, a window position and the panel shown
+  many       like existing, but with a template file of 100,000 lines
+
+Build first:  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
+              cmake --build build-bench -j2
+Then:         python3 bench/startup_bench.py --build build-bench --rounds 10
+
+Needs Xvfb (package xvfb); qv_xwatch needs libxcb1-dev and libxcb-damage0-dev.
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+DATA_SUBDIR = os.path.join("brindlecove", "marvex")
+
+
+def parse_line(line):
+    out = {}
+    for field in line.split():
+        key, _, value = field.partition("=")
+        out[key] = value
+    return out
+
+
+def watch(xwatch, program, env, windows, quiet_ms):
+    proc = subprocess.run(
+        [xwatch, "--windows", str(windows), "--quiet-ms", str(quiet_ms), "--", program],
+        env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=False)
+    result = parse_line(proc.stdout.strip().splitlines()[-1] if proc.stdout.strip() else "")
+    if result.get("status") != "ok":
+        raise RuntimeError(f"{program}: {proc.stdout.strip() or 'no output'}")
+    return float(result["draw_ms"]), int(result["maxrss_kb"]) / 1024.0, int(result["maps"])
+
+
+def start_xvfb(display):
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    sock = f"/tmp/.X11-unix/X{display.lstrip(':')}"
+    for _ in range(100):
+        if os.path.exists(sock):
+            return xvfb
+        time.sleep(0.05)
+    xvfb.kill()
+    raise RuntimeError(f"Xvfb did not start on {display}")
+
+
+def template_line(i):
+    return f"PAIR{i:06d}: Lot 1|100|1.0|150|200|1|0.00025|-0.00025|1|10000|100000|\r\n"
+
+
+def prepare_existing(home, base_env, calculator, xwatch, lines=None):
+    """A data home as an earlier run leaves it, with the panel shown."""
+    folder = os.path.join(home, DATA_SUBDIR)
+    os.makedirs(folder, exist_ok=True)
+    env = dict(base_env, XDG_DATA_HOME=home)
+    if lines is None:
+        # The first run writes the default templates.
+        watch(xwatch, calculator, env, 1, 300)
+        if not os.path.exists(os.path.join(folder, "template.dat")):
+            raise RuntimeError("the first run left no template.dat")
+    else:
+        with open(os.path.join(folder, "template.dat"), "w", newline="") as f:
+            f.writelines(template_line(i) for i in range(lines))
+    with open(os.path.join(folder, "pos.dat"), "wb") as f:
+        f.write(b"200\r\n150\r\n")
+    with open(os.path.join(folder, "data.dat"), "wb") as f:
+        f.write(b"0\r\n0\r\n0\r\n\0")  # template 0, not on top, panel shown
+
+
+def summary(values):
+    return min(values), statistics.median(values), max(values)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", default="build-bench", help="build folder (default build-bench)")
+    ap.add_argument("--calculator", help="the calculator program (default <build>/app/quorvane)")
+    ap.add_argument("--rounds", type=int, default=10)
+    ap.add_argument("--quiet-ms", type=int, default=300)
+    ap.add_argument("--display", default=":71", help="display for the private Xvfb")
+    ap.add_argument("--cases", default="reference,fresh,existing,many")
+    ap.add_argument("--many-lines", type=int, default=100000)
+    args = ap.parse_args()
+
+    xwatch = os.path.join(args.build, "bench", "qv_xwatch")
+    reference = os.path.join(args.build, "bench", "qv_reference_dialog")
+    calculator = args.calculator or os.path.join(args.build, "app", "quorvane")
+    for p in (xwatch, reference, calculator):
+        if not os.access(p, os.X_OK):
+            sys.exit(f"missing {p}: build with -DQV_BENCH=ON first")
+    cases = args.cases.split(",")
+
+    work = tempfile.mkdtemp(prefix="qv-bench-")
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    base_env = {k: v for k, v in os.environ.items()
+                if not k.startswith(("QT_", "WAYLAND_", "XDG_"))}
+    base_env.update(DISPLAY=args.display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                    HOME=os.path.join(work, "home"))
+    os.makedirs(base_env["HOME"])
+    xvfb = start_xvfb(args.display)
+    try:
+        homes = {}
+        if "existing" in cases:
+            homes["existing"] = os.path.join(work, "existing")
+            prepare_existing(homes["existing"], base_env, calculator, xwatch)
+        if "many" in cases:
+            homes["many"] = os.path.join(work, "many")
+            prepare_existing(homes["many"], base_env, calculator, xwatch, args.many_lines)
+
+        def run(case, round_no):
+            if case == "reference":
+                env = dict(base_env, XDG_DATA_HOME=os.path.join(work, "refhome"))
+                return watch(xwatch, reference, env, 1, args.quiet_ms)
+            if case == "fresh":
+                home = os.path.join(work, f"fresh{round_no}")
+                try:
+                    return watch(xwatch, calculator, dict(base_env, XDG_DATA_HOME=home), 1,
+                                 args.quiet_ms)
+                finally:
+                    shutil.rmtree(home, ignore_errors=True)
+            # existing / many: a copy, so every round starts from the same files
+            home = os.path.join(work, f"{case}{round_no}")
+            shutil.copytree(homes[case], home)
+            try:
+                return watch(xwatch, calculator, dict(base_env, XDG_DATA_HOME=home), 2,
+                             args.quiet_ms)
+            finally:
+                shutil.rmtree(home, ignore_errors=True)
+
+        # One warm-up round (page cache, font cache), not counted.
+        for case in cases:
+            run(case, -1)
+        results = {c: ([], []) for c in cases}
+        for r in range(args.rounds):
+            order = cases[r % len(cases):] + cases[:r % len(cases)]  # rotate the order
+            for case in order:
+                ms, mb, _ = run(case, r)
+                results[case][0].append(ms)
+                results[case][1].append(mb)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+    ref_t = statistics.median(results["reference"][0]) if "reference" in results else None
+    ref_m = statistics.median(results["reference"][1]) if "reference" in results else None
+    print(f"start-up under Xvfb, {args.rounds} rounds, last draw before {args.quiet_ms} ms of quiet")
+    print(f"{'case':<10} {'time ms min / median / max':>28} {'x ref':>6}   "
+          f"{'peak RSS MB min / median / max':>31} {'x ref':>6}")
+    for case in cases:
+        tmin, tmed, tmax = summary(results[case][0])
+        mmin, mmed, mmax = summary(results[case][1])
+        tr = f"{tmed / ref_t:6.2f}" if ref_t else "     -"
+        mr = f"{mmed / ref_m:6.2f}" if ref_m else "     -"
+        print(f"{case:<10} {tmin:8.1f} / {tmed:7.1f} / {tmax:7.1f} {tr}   "
+              f"{mmin:9.1f} / {mmed:7.1f} / {mmax:7.1f} {mr}")
+    if "existing" in results and "many" in results:
+        ratio = statistics.median(results["many"][0]) / statistics.median(results["existing"][0])
+        print(f"many / existing (time, medians): {ratio:.2f}")
+
+
+if __name__ == "__main__":
+    main()
