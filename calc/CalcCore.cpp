@@ -156,8 +156,7 @@ void CCalculatorCore::ChooseVersion(int profitMode, int lossMode)
 {
     // Any answer other than the two versions counts as no choice.
     const int answer = m_form.RunVersionBox();
-    g_nVersionChoice =
-        (answer == VERSION_PROFIT || answer == VERSION_LOSS) ? answer : VERSION_NONE;
+    g_nVersionChoice = (answer == VERSION_PROFIT || answer == VERSION_LOSS) ? answer : VERSION_NONE;
     if (g_nVersionChoice == VERSION_PROFIT)
         m_nMode = profitMode;
     else if (g_nVersionChoice == VERSION_LOSS)
@@ -220,9 +219,15 @@ void CCalculatorCore::OnProfit()
 
 // Both buttons reverse the direction, whichever is clicked, so exactly one
 // of them is pressed afterwards.
-void CCalculatorCore::OnBuy() { ToggleDirection(); }
+void CCalculatorCore::OnBuy()
+{
+    ToggleDirection();
+}
 
-void CCalculatorCore::OnSell() { ToggleDirection(); }
+void CCalculatorCore::OnSell()
+{
+    ToggleDirection();
+}
 
 void CCalculatorCore::ToggleDirection()
 {

@@ -16,7 +16,7 @@
 namespace calc {
 
 class CCalculatorCore {
-public:
+  public:
     explicit CCalculatorCore(ICalcForm& form);
 
     // Start values set by the main window's start-up (before it is shown).
@@ -76,7 +76,7 @@ public:
     bool m_bPercent = false;
     bool m_bInverse = false;
 
-private:
+  private:
     void ToggleDirection();
     // Fetch, check and convert one field of the reading (reciprocal included).
     bool ReadDecimalField(int id, double& figure);

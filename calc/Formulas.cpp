@@ -17,9 +17,10 @@ const char* const kStopLossBigger = "Stop Loss must be bigger then Current Posit
 
 // Fields whose font MarkResultField sets, in the order it sets them.
 const int kMarkedFields[] = {
-    IDC_LEVERAGE,    IDC_LOTS,       IDC_OPENPOS,     IDC_TAKEPROFIT,  IDC_STOPLOSS,  IDC_LOSS,
-    IDC_PROFIT,      IDC_COMMENTS,   IDC_COEFFICIENT, IDC_COMMISSION,  IDC_SWAP,      IDC_DAYS,
-    IDC_PIPS_COEFF,  IDC_SIZE_OF_LOT, IDC_ONE_PIP,    IDC_PROFIT_PIPS, IDC_LOSS_PIPS, IDC_PROFIT_LOSS,
+    IDC_LEVERAGE,    IDC_LOTS,      IDC_OPENPOS,     IDC_TAKEPROFIT,  IDC_STOPLOSS,
+    IDC_LOSS,        IDC_PROFIT,    IDC_COMMENTS,    IDC_COEFFICIENT, IDC_COMMISSION,
+    IDC_SWAP,        IDC_DAYS,      IDC_PIPS_COEFF,  IDC_SIZE_OF_LOT, IDC_ONE_PIP,
+    IDC_PROFIT_PIPS, IDC_LOSS_PIPS, IDC_PROFIT_LOSS,
 };
 
 } // namespace

@@ -15,9 +15,15 @@ namespace calc {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-bool IsCostField(int id) { return id == IDC_COMMISSION || id == IDC_SWAP; }
+bool IsCostField(int id)
+{
+    return id == IDC_COMMISSION || id == IDC_SWAP;
+}
 
 bool TakesReciprocalMark(int id)
 {
@@ -82,8 +88,8 @@ double ParseDecimal(const std::string& text)
         return 0.0;
 
     double value = 0.0;
-    const auto res = std::from_chars(text.data() + start, text.data() + i, value,
-                                     std::chars_format::fixed);
+    const auto res =
+        std::from_chars(text.data() + start, text.data() + i, value, std::chars_format::fixed);
     if (res.ec == std::errc::result_out_of_range) {
         // Hundreds of digits: beyond the range of a double the figure becomes
         // infinite, below its smallest step it becomes zero.

@@ -8,13 +8,34 @@ namespace calc {
 namespace {
 
 // Which modes (1 to 10) read each main field.
-bool ReadsLeverage(int mode) { return mode >= 3 && mode <= 10; }
-bool ReadsLots(int mode) { return (mode >= 1 && mode <= 6) || mode == 9 || mode == 10; }
-bool ReadsOpenPos(int mode) { return mode == 1 || mode == 2 || (mode >= 5 && mode <= 10); }
-bool ReadsStopLoss(int mode) { return mode == 2 || mode == 4 || mode == 8 || mode == 9; }
-bool ReadsTakeProfit(int mode) { return mode == 1 || mode == 3 || mode == 7 || mode == 10; }
-bool ReadsLoss(int mode) { return mode == 2 || mode == 4 || mode == 5 || mode == 8; }
-bool ReadsProfit(int mode) { return mode == 1 || mode == 3 || mode == 6 || mode == 7; }
+bool ReadsLeverage(int mode)
+{
+    return mode >= 3 && mode <= 10;
+}
+bool ReadsLots(int mode)
+{
+    return (mode >= 1 && mode <= 6) || mode == 9 || mode == 10;
+}
+bool ReadsOpenPos(int mode)
+{
+    return mode == 1 || mode == 2 || (mode >= 5 && mode <= 10);
+}
+bool ReadsStopLoss(int mode)
+{
+    return mode == 2 || mode == 4 || mode == 8 || mode == 9;
+}
+bool ReadsTakeProfit(int mode)
+{
+    return mode == 1 || mode == 3 || mode == 7 || mode == 10;
+}
+bool ReadsLoss(int mode)
+{
+    return mode == 2 || mode == 4 || mode == 5 || mode == 8;
+}
+bool ReadsProfit(int mode)
+{
+    return mode == 1 || mode == 3 || mode == 6 || mode == 7;
+}
 
 } // namespace
 

@@ -1,0 +1,150 @@
+// ShowDerivedFigures and MarkResultField.
+#include "FakeForm.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace calc::test {
+namespace {
+
+struct DerivedRow {
+    const char* tag;
+    int currentMode; // m_nMode
+    int mode;        // the mode just computed
+    double open, stopLoss, takeProfit, loss, profit;
+    int pipsCoeff;
+    std::string profitPips, lossPips, ratio, onePip;
+};
+
+class ShowDerivedFiguresTest : public testing::TestWithParam<DerivedRow> {};
+
+TEST_P(ShowDerivedFiguresTest, WritesTheFourOutputsInOrder)
+{
+    const DerivedRow& row = GetParam();
+    FakeForm form;
+    CCalculatorCore core(form);
+    core.m_nMode = row.currentMode;
+    core.m_dOpenPos = row.open;
+    core.m_dStopLoss = row.stopLoss;
+    core.m_dTakeProfit = row.takeProfit;
+    core.m_dLoss = row.loss;
+    core.m_dProfit = row.profit;
+    core.m_nPipsCoeff = row.pipsCoeff;
+
+    core.ShowDerivedFigures(row.mode);
+
+    EXPECT_EQ(form.log,
+              (std::vector<std::string>{"text 1028 " + row.profitPips, "text 1031 " + row.lossPips,
+                                        "text 1030 " + row.ratio, "text 1029 " + row.onePip}));
+}
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ShowDerivedFiguresTest,
+    testing::Values(DerivedRow{"profit_mode", 10, 10, 1.2, 1.195, 1.21, 500, 1000, 10000, "100.00",
+                               "?", "?", "10.00"},
+                    DerivedRow{"loss_mode", 9, 9, 1.2, 1.195, 1.21, 570, 1000, 10000, "?", "50.00",
+                               "?", "11.40"},
+                    DerivedRow{"universal_both_sides", 0, 10, 1.2, 1.195, 1.21, 500, 1000, 10000,
+                               "100.00", "50.00", "2.000 : 1", "10.00"},
+                    DerivedRow{"universal_decides_not_mode_found", 0, 9, 1.2, 1.195, 1.21, 500,
+                               1000, 10000, "100.00", "50.00", "2.000 : 1", "10.00"},
+                    DerivedRow{"single_mode_never_ratio", 5, 5, 1.2, 1.195, 1.21, 500, 1000, 10000,
+                               "?", "50.00", "?", "10.00"},
+                    DerivedRow{"profit_side_modes", 1, 1, 1.2, 1.195, 1.21, 500, 1000, 10000,
+                               "100.00", "?", "?", "10.00"},
+                    DerivedRow{"mode_found_ignored_when_single", 3, 4, 1.2, 1.195, 1.21, 500, 1000,
+                               10000, "?", "50.00", "?", "10.00"},
+                    DerivedRow{"take_profit_on_open", 10, 10, 1.2, 1.195, 1.2, 500, 0, 10000,
+                               "0.00", "?", "?", "?"},
+                    DerivedRow{"take_profit_on_open_universal_falls_back", 0, 10, 1.2, 1.195, 1.2,
+                               500, 0, 10000, "0.00", "50.00", "?", "10.00"},
+                    DerivedRow{"open_zero", 0, 10, 0.0, 1.195, 1.21, 500, 1000, 10000, "?", "?",
+                               "2.000 : 1", "?"},
+                    DerivedRow{"take_profit_zero", 0, 10, 1.2, 1.195, 0.0, 500, 1000, 10000, "?",
+                               "50.00", "2.000 : 1", "10.00"},
+                    DerivedRow{"negative_profit", 10, 10, 1.2, 1.195, 1.21, 500, -1000, 10000,
+                               "100.00", "?", "?", "-10.00"},
+                    DerivedRow{"loss_zero_no_ratio", 0, 10, 1.2, 1.195, 1.21, 0, 1000, 10000,
+                               "100.00", "50.00", "?", "10.00"},
+                    DerivedRow{"ratio_overflow", 0, 10, 0.0, 1.195, 1.21, 1e-300, 1e300, 10000, "?",
+                               "?", "?", "?"},
+                    DerivedRow{"infinite_open", 0, 5, kInf, 1.195, 1.21, 500, 1000, 10000, "?", "?",
+                               "2.000 : 1", "0.00"},
+                    DerivedRow{"pips_coeff_zero", 0, 10, 1.2, 1.195, 1.21, 500, 1000, 0, "0.00",
+                               "0.00", "2.000 : 1", "?"}),
+    TagName());
+
+// --- MarkResultField -----------------------------------------------------------
+
+const std::vector<int> kEighteen = {1016, 1018, 1015, 1017, 1014, 1019, 1020, 1032, 1024,
+                                    1011, 1012, 1013, 1045, 1046, 1029, 1028, 1031, 1030};
+
+std::vector<std::string> AllFonts(const std::string& font)
+{
+    std::vector<std::string> out;
+    for (const int id : kEighteen)
+        out.push_back("font " + std::to_string(id) + " " + font);
+    return out;
+}
+
+std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct MarkRow {
+    const char* tag;
+    FieldFont font;
+    int mode;
+    bool keep;
+    std::vector<std::string> effects;
+};
+
+class MarkResultFieldTest : public testing::TestWithParam<MarkRow> {};
+
+TEST_P(MarkResultFieldTest, SetsTheFontsInOrder)
+{
+    const MarkRow& row = GetParam();
+    FakeForm form;
+    CCalculatorCore core(form);
+    core.MarkResultField(row.font, row.mode, row.keep);
+    EXPECT_EQ(form.log, row.effects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MarkResultFieldTest,
+    testing::Values(
+        MarkRow{"none_clears", FieldFont::Field, MODE_NONE, false, AllFonts("field")},
+        MarkRow{"universal_no_result_field", FieldFont::Field, MODE_UNIVERSAL, false,
+                AllFonts("field")},
+        MarkRow{"system_font", FieldFont::SystemFont, MODE_NONE, false, AllFonts("system")},
+        MarkRow{"leverage_by_profit", FieldFont::Field, 1, false,
+                Then(AllFonts("field"), {"font 1016 result"})},
+        MarkRow{"leverage_by_loss", FieldFont::Field, 2, false,
+                Then(AllFonts("field"), {"font 1016 result"})},
+        MarkRow{"open_by_profit", FieldFont::Field, 3, false,
+                Then(AllFonts("field"), {"font 1015 result"})},
+        MarkRow{"open_by_loss", FieldFont::Field, 4, false,
+                Then(AllFonts("field"), {"font 1015 result"})},
+        MarkRow{"stop_loss", FieldFont::Field, 5, false,
+                Then(AllFonts("field"), {"font 1014 result"})},
+        MarkRow{"take_profit", FieldFont::Field, 6, false,
+                Then(AllFonts("field"), {"font 1017 result"})},
+        MarkRow{"lots_by_profit", FieldFont::Field, 7, false,
+                Then(AllFonts("field"), {"font 1018 result"})},
+        MarkRow{"lots_by_loss", FieldFont::Field, 8, false,
+                Then(AllFonts("field"), {"font 1018 result"})},
+        MarkRow{"loss", FieldFont::Field, 9, false, Then(AllFonts("field"), {"font 1019 result"})},
+        MarkRow{"profit", FieldFont::Field, 10, false,
+                Then(AllFonts("field"), {"font 1020 result"})},
+        MarkRow{"keep_adds_mark_only", FieldFont::Field, 5, true, {"font 1014 result"}},
+        MarkRow{"keep_without_result_field", FieldFont::Field, MODE_NONE, true, {}},
+        MarkRow{"out_of_range_mode", FieldFont::Field, 42, false, AllFonts("field")}),
+    TagName());
+
+} // namespace
+} // namespace calc::test

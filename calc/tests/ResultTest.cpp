@@ -1,0 +1,288 @@
+// The Result command: single modes, and universal mode finding and filling
+// the missing figures.
+#include "FakeForm.h"
+
+#include <gtest/gtest.h>
+
+namespace calc::test {
+namespace {
+
+FieldTexts Without(FieldTexts t, std::initializer_list<int> ids)
+{
+    for (auto& [id, text] : t)
+        for (const int gone : ids)
+            if (id == gone)
+                text.clear();
+    return t;
+}
+
+FieldTexts With(FieldTexts t, const FieldTexts& more)
+{
+    t.insert(t.end(), more.begin(), more.end());
+    return t;
+}
+
+TEST(ResultSingleMode, WorkedProfitExampleFillsResultAndDerivedFigures)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
+    CCalculatorCore core(form);
+    core.m_nMode = MODE_PROFIT;
+    core.OnResult();
+    EXPECT_EQ(form.log,
+              (std::vector<std::string>{"text 1020 1000.00", "text 1028 100.00", "text 1031 ?",
+                                        "text 1030 ?", "text 1029 10.00"}));
+    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+}
+
+TEST(ResultSingleMode, IgnoresEmptyFieldsAndFailsOnTheFirstItReads)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_LOTS, IDC_STOPLOSS}));
+    CCalculatorCore core(form);
+    core.m_nMode = MODE_STOP_LOSS;
+    core.OnResult();
+    EXPECT_EQ(form.log, (std::vector<std::string>{"text 1018 ?", "sel 1018 0 -1", "scroll 1018",
+                                                  "focus 1018"}));
+    EXPECT_EQ(form.Text(IDC_STOPLOSS), "");
+}
+
+TEST(ResultSingleMode, NoModeDoesNothing)
+{
+    FakeForm form;
+    SetTexts(form, BaseTexts());
+    CCalculatorCore core(form);
+    core.m_nMode = MODE_NONE;
+    core.OnResult();
+    EXPECT_TRUE(form.log.empty());
+}
+
+// --- Universal mode ---------------------------------------------------------------
+
+struct FindRow {
+    const char* tag;
+    std::vector<int> empty; // main fields left empty (others hold "1")
+    bool found;
+    int mode;
+};
+
+class FindMissingFigureTest : public testing::TestWithParam<FindRow> {};
+
+TEST_P(FindMissingFigureTest, TakesTheFirstRuleThatApplies)
+{
+    const FindRow& row = GetParam();
+    FakeForm form;
+    for (const int id :
+         {IDC_LEVERAGE, IDC_LOTS, IDC_OPENPOS, IDC_STOPLOSS, IDC_TAKEPROFIT, IDC_LOSS, IDC_PROFIT})
+        form.texts[id] = "1";
+    for (const int id : row.empty)
+        form.texts[id] = "";
+    CCalculatorCore core(form);
+    int mode = -5;
+    EXPECT_EQ(core.FindMissingFigure(mode), row.found);
+    EXPECT_EQ(mode, row.found ? row.mode : -5);
+    EXPECT_TRUE(form.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FindMissingFigureTest,
+    testing::Values(
+        FindRow{"nothing_empty", {}, false, 0}, FindRow{"loss", {IDC_LOSS}, true, MODE_LOSS},
+        FindRow{"loss_before_profit", {IDC_LOSS, IDC_PROFIT}, true, MODE_LOSS},
+        FindRow{"profit", {IDC_PROFIT}, true, MODE_PROFIT},
+        FindRow{
+            "profit_when_stop_loss_empty", {IDC_LOSS, IDC_STOPLOSS, IDC_PROFIT}, true, MODE_PROFIT},
+        FindRow{"stop_loss", {IDC_STOPLOSS}, true, MODE_STOP_LOSS},
+        FindRow{"take_profit", {IDC_TAKEPROFIT}, true, MODE_TAKE_PROFIT},
+        FindRow{"open_by_profit_wins", {IDC_OPENPOS}, true, MODE_OPEN_BY_PROFIT},
+        FindRow{"open_by_loss", {IDC_OPENPOS, IDC_PROFIT}, true, MODE_OPEN_BY_LOSS},
+        FindRow{"lots_by_profit", {IDC_LOTS}, true, MODE_LOTS_BY_PROFIT},
+        FindRow{"lots_by_loss", {IDC_LOTS, IDC_TAKEPROFIT}, true, MODE_LOTS_BY_LOSS},
+        FindRow{"leverage_by_profit", {IDC_LEVERAGE}, true, MODE_LEVERAGE_BY_PROFIT},
+        FindRow{"leverage_by_loss", {IDC_LEVERAGE, IDC_PROFIT}, true, MODE_LEVERAGE_BY_LOSS},
+        FindRow{"open_and_lots_empty", {IDC_OPENPOS, IDC_LOTS}, false, 0},
+        FindRow{"all_empty",
+                {IDC_LEVERAGE, IDC_LOTS, IDC_OPENPOS, IDC_STOPLOSS, IDC_TAKEPROFIT, IDC_LOSS,
+                 IDC_PROFIT},
+                false,
+                0}),
+    TagName());
+
+TEST(FindMissingFigureFilled, SpaceAndQuestionMarkCountAsFilled)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_LOSS}));
+    form.texts[IDC_STOPLOSS] = " ";
+    form.texts[IDC_LEVERAGE] = "?";
+    CCalculatorCore core(form);
+    int mode = -5;
+    ASSERT_TRUE(core.FindMissingFigure(mode));
+    EXPECT_EQ(mode, MODE_LOSS);
+}
+
+std::vector<std::string> FieldFonts(const std::string& font)
+{
+    std::vector<std::string> out;
+    for (const int id : {1016, 1018, 1015, 1017, 1014, 1019, 1020, 1032, 1024, 1011, 1012, 1013,
+                         1045, 1046, 1029, 1028, 1031, 1030})
+        out.push_back("font " + std::to_string(id) + " " + font);
+    return out;
+}
+
+std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(ResultUniversal, LossThenProfitInOnePress)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_LOSS, IDC_PROFIT}));
+    CCalculatorCore core(form);
+    core.OnResult();
+    const auto expected =
+        Then(Then(FieldFonts("field"), {"font 1019 result", "text 1019 500.00", "text 1028 ?",
+                                        "text 1031 50.00", "text 1030 ?", "text 1029 10.00"}),
+             {"font 1020 result", "text 1020 1000.00", "text 1028 100.00", "text 1031 50.00",
+              "text 1030 2.000 : 1", "text 1029 10.00"});
+    EXPECT_EQ(form.log, expected);
+    EXPECT_EQ(core.m_nLastMode, MODE_PROFIT);
+    EXPECT_EQ(core.m_nMode, MODE_UNIVERSAL);
+}
+
+TEST(ResultUniversal, ProfitThenStopLossInOnePress)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_STOPLOSS, IDC_PROFIT}));
+    CCalculatorCore core(form);
+    core.OnResult();
+    EXPECT_EQ(form.Text(IDC_PROFIT), "1000.00");
+    EXPECT_EQ(form.Text(IDC_STOPLOSS), "1.19500");
+    EXPECT_EQ(form.Effects("font 1020"),
+              (std::vector<std::string>{"font 1020 field", "font 1020 result"}));
+    EXPECT_EQ(form.Effects("font 1014"),
+              (std::vector<std::string>{"font 1014 field", "font 1014 result"}));
+    EXPECT_EQ(core.m_nLastMode, MODE_STOP_LOSS);
+}
+
+TEST(ResultUniversal, OpenEmptyUsesTheProfitSide)
+{
+    FakeForm form;
+    // Loss 300 would put the open price at 1.19800 by the loss side.
+    SetTexts(form, With(Without(BaseTexts(), {IDC_OPENPOS}), {{IDC_LOSS, "300"}}));
+    CCalculatorCore core(form);
+    core.OnResult();
+    EXPECT_EQ(form.Text(IDC_OPENPOS), "1.20000");
+    EXPECT_EQ(core.m_nLastMode, MODE_OPEN_BY_PROFIT);
+}
+
+TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
+    CCalculatorCore core(form);
+    core.OnResult();
+    ASSERT_EQ(form.Text(IDC_PROFIT), "1000.00");
+    ASSERT_EQ(core.m_nLastMode, MODE_PROFIT);
+
+    form.texts[IDC_TAKEPROFIT] = "1.2200";
+    form.log.clear();
+    core.OnResult();
+    // The mark is left as it is: no font is set.
+    // Stop loss and loss were never read: their derived figures stay "?".
+    EXPECT_EQ(form.log,
+              (std::vector<std::string>{"text 1020 2000.00", "text 1028 200.00", "text 1031 ?",
+                                        "text 1030 ?", "text 1029 10.00"}));
+    EXPECT_EQ(core.m_nLastMode, MODE_PROFIT);
+}
+
+TEST(ResultUniversal, LastModeSurvivesModeButtonsAndRecomputesStopLoss)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_STOPLOSS}));
+    CCalculatorCore core(form);
+    core.OnResult();
+    ASSERT_EQ(form.Text(IDC_STOPLOSS), "1.19500");
+    core.OnProfit();
+    core.OnUniversalMode();
+    form.texts[IDC_LOSS] = "1000";
+    core.OnResult();
+    EXPECT_EQ(form.Text(IDC_STOPLOSS), "1.19000");
+    EXPECT_EQ(core.m_nLastMode, MODE_STOP_LOSS);
+}
+
+TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
+    CCalculatorCore core(form);
+    core.OnResult();
+    ASSERT_EQ(core.m_nLastMode, MODE_PROFIT);
+
+    for (auto& [id, text] : form.texts)
+        if (id >= IDC_STOPLOSS && id <= IDC_PROFIT)
+            text.clear();
+    form.log.clear();
+    core.OnResult();
+    EXPECT_EQ(form.log, (std::vector<std::string>{"text 1016 ?", "sel 1016 0 -1", "scroll 1016",
+                                                  "focus 1016"}));
+}
+
+TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
+{
+    FakeForm form;
+    SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
+    form.texts[IDC_LEVERAGE] = "?";
+    CCalculatorCore core(form);
+    core.OnResult();
+    EXPECT_EQ(form.log, Then(Then(FieldFonts("field"), {"font 1020 result"}),
+                             {"text 1016 ?", "sel 1016 0 -1", "scroll 1016", "focus 1016"}));
+    EXPECT_EQ(form.Text(IDC_PROFIT), "");
+    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+}
+
+TEST(ResultUniversal, FailureKeepsTheFiguresOfEarlierIterations)
+{
+    FakeForm form;
+    // Loss is computed; the profit then meets a take profit below the open.
+    SetTexts(form, With(Without(BaseTexts(), {IDC_LOSS, IDC_PROFIT}), {{IDC_TAKEPROFIT, "1.19"}}));
+    CCalculatorCore core(form);
+    core.OnResult();
+    EXPECT_EQ(form.Text(IDC_LOSS), "500.00");
+    EXPECT_EQ(form.Text(IDC_PROFIT), "");
+    EXPECT_EQ(form.Effects("box"),
+              std::vector<std::string>{"box BUY Error|Take Profit must be bigger then Current "
+                                       "Position"});
+    EXPECT_EQ(core.m_nLastMode, MODE_LOSS);
+}
+
+struct NothingRow {
+    const char* tag;
+    FieldTexts texts;
+};
+
+class ResultUniversalNothingTest : public testing::TestWithParam<NothingRow> {};
+
+TEST_P(ResultUniversalNothingTest, WithoutRuleOrEarlierFigureDoesNothing)
+{
+    FakeForm form;
+    SetTexts(form, GetParam().texts);
+    CCalculatorCore core(form);
+    core.OnResult();
+    EXPECT_TRUE(form.log.empty());
+    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResultUniversalNothingTest,
+    testing::Values(NothingRow{"all_empty",
+                               Without(BaseTexts(),
+                                       {IDC_LEVERAGE, IDC_LOTS, IDC_OPENPOS, IDC_STOPLOSS,
+                                        IDC_TAKEPROFIT, IDC_LOSS, IDC_PROFIT})},
+                    NothingRow{"all_filled", BaseTexts()},
+                    NothingRow{"no_rule", Without(BaseTexts(), {IDC_OPENPOS, IDC_LOTS})}),
+    TagName());
+
+} // namespace
+} // namespace calc::test
