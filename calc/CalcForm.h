@@ -23,7 +23,7 @@ inline constexpr int VERSION_LOSS = 1;
 inline constexpr int VERSION_NONE = 2;
 
 class ICalcForm {
-public:
+  public:
     virtual ~ICalcForm() = default;
 
     // Text of a field (main window or panel).
