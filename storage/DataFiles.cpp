@@ -158,8 +158,8 @@ bool LoadWindowPos(const std::string& path, int& left, int& top)
 std::string FormatStateData(int templateIndex, bool topMost, bool panelHidden)
 {
     const std::string index = IntText(templateIndex);
-    std::string text = index + "\r\n" + (topMost ? "1" : "0") + "\r\n" + (panelHidden ? "1" : "0") +
-                       "\r\n";
+    std::string text =
+        index + "\r\n" + (topMost ? "1" : "0") + "\r\n" + (panelHidden ? "1" : "0") + "\r\n";
     if (index.size() >= kLongIndexChars) {
         return text;
     }

@@ -131,7 +131,8 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        temp = path + ".tmp." + IntText(::getpid()) + "." + IntText(static_cast<long long>(counter++));
+        temp =
+            path + ".tmp." + IntText(::getpid()) + "." + IntText(static_cast<long long>(counter++));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             break;
@@ -175,12 +176,13 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
     return true;
 }
 
-bool CreateNewFile(const std::string& path, std::string_view bytes, std::string* error)
+CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std::string* error)
 {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        SetError(error, path, "cannot create", errno);
-        return false;
+        const int err = errno;
+        SetError(error, path, "cannot create", err);
+        return err == EEXIST ? CreateOutcome::Exists : CreateOutcome::Failed;
     }
     const auto fail = [&](std::string_view what, int err) {
         if (fd >= 0) {
@@ -188,7 +190,7 @@ bool CreateNewFile(const std::string& path, std::string_view bytes, std::string*
         }
         ::unlink(path.c_str());
         SetError(error, path, what, err);
-        return false;
+        return CreateOutcome::Failed;
     };
     if (!WriteAll(fd, bytes)) {
         return fail("cannot write", errno);
@@ -201,7 +203,7 @@ bool CreateNewFile(const std::string& path, std::string_view bytes, std::string*
     if (closed != 0) {
         return fail("cannot close", errno);
     }
-    return true;
+    return CreateOutcome::Created;
 }
 
 bool WriteIntoFile(const std::string& path, std::string_view bytes, WriteAt where,

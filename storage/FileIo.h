@@ -30,9 +30,14 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes,
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                            std::string* error = nullptr);
 
-// Creates a new file holding `bytes`; fails when something already exists at
-// the path. A partly written file is removed again.
-bool CreateNewFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+enum class CreateOutcome {
+    Created,
+    Exists, // something is already at the path; it is left as it is
+    Failed, // a partly written file has been removed again
+};
+// Creates a new file holding `bytes`, flushed to disk; never replaces anything.
+CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes,
+                            std::string* error = nullptr);
 
 enum class WriteAt {
     Start, // over the first bytes; later bytes of a longer file stay in place

@@ -19,9 +19,9 @@ inline constexpr std::array<int, 10> kReportRightIds = {1024, 1011, 1012, 1013, 
                                                         1046, 1029, 1028, 1031, 1030};
 
 struct ReportTexts {
-    std::string comment;                 // text of the comments box 1032
-    std::array<std::string, 7> left;     // in the order of kReportLeftIds
-    std::array<std::string, 10> right;   // in the order of kReportRightIds
+    std::string comment;               // text of the comments box 1032
+    std::array<std::string, 7> left;   // in the order of kReportLeftIds
+    std::array<std::string, 10> right; // in the order of kReportRightIds
 };
 
 // The date line "%A,\r\n date: %d.%m.%Y time: %H:%M:%S " of a local time, in

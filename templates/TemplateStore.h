@@ -26,25 +26,35 @@ std::string GetTemplateName(const std::string& line);
 // Figures found in line order (up to ten); true when all ten were found.
 bool SplitTemplateFigures(const std::string& line, std::vector<std::string>& figures);
 std::string ComposeTemplateLine(const std::string& name, const TemplateFigures& figures);
-// A name or figure that the line format can hold (no "|", no CR or LF).
+// A name or figure that the line format can hold: no "|", CR, LF or zero byte.
 bool IsStorableTemplatePart(std::string_view part);
 
 // --- The template file -----------------------------------------------------
+// Splits a file's text into its lines: every segment ended by CR LF is one
+// line, empty ones included, in order; text after the last CR LF is ignored;
+// the text ends at its first zero byte. False, and an empty list, when the
+// text holds no CR LF at all.
 bool ParseTemplateText(std::string_view text, TemplateList& list);
+// The file's text for a list: every line followed by CR LF.
+std::string TemplateFileText(const TemplateList& list);
 
 enum class LoadStatus {
-    Loaded,        // the file was read and held at least one template
-    Created,       // the file was missing and has been created with the defaults
-    CreateFailed,  // the file was missing and could not be created: defaults for this run
-    Unreadable,    // the file exists but could not be read
-    NoTemplate,    // the file was read but holds no template line (0 bytes, LF-only, ...)
+    Loaded,       // the file was read and held at least one template
+    Created,      // the file was missing and has been created with the defaults
+    CreateFailed, // the file was missing and could not be created: defaults for this run
+    Unreadable,   // the file exists but could not be read
+    NoTemplate,   // the file was read but holds no template line (0 bytes, LF-only, ...)
 };
 // Reads the whole file into `list` (no size limit). A missing file is created
-// with kDefaultTemplates. An existing file is never written here.
+// with kDefaultTemplates (atomically) and the list holds the defaults, also
+// when the creation failed. An existing file is never written here; when it
+// cannot be read, or holds no template line, the list is left empty.
 LoadStatus LoadTemplates(const std::string& path, TemplateList& list);
 // Replaces the file atomically (temporary file in the same folder, flushed,
 // renamed over the old one). False when nothing was written; `error` then
-// says why.
+// says why. A list holding a line with CR LF or a zero byte is refused (that
+// line would not be read back as it is, and a zero byte would hide every
+// later line).
 bool SaveTemplates(const std::string& path, const TemplateList& list, std::string* error = nullptr);
 
 // A checked ComposeTemplateLine: false (and `line` untouched) when the name or
@@ -57,8 +67,12 @@ bool TryComposeTemplateLine(const std::string& name, const TemplateFigures& figu
 // What start-up found, kept until the close writes the file back.
 struct TemplateSession {
     LoadStatus status = LoadStatus::Loaded;
-    // The file exists but could not be used: the run works on the default
-    // templates and the file is never silently overwritten (see SaveTemplatesForSession).
+    // The file exists but the list does not hold all of it, so the close must
+    // not simply overwrite it (see SaveTemplatesForSession). Set when the file
+    // could not be read or holds no template line (status Unreadable or
+    // NoTemplate: the run works on the default templates), and when a file
+    // that did load holds bytes no template line keeps (status Loaded: text
+    // after the last CR LF, or after a zero byte).
     bool fileProtected = false;
     // The list as start-up left it, to tell whether the user changed anything.
     TemplateList loaded;
@@ -83,12 +97,17 @@ extern bool g_bCloneTemplate;
 void ResetTemplateGlobals();
 
 void AppendTemplate(const std::string& line);
+// Does nothing when `index` names no template.
 void ReplaceTemplate(int index, const std::string& line);
 // Removes the chosen template and steps the index down; false (and nothing
 // changed) when fewer than two templates are left.
 bool DeleteTemplate();
 void BackupTemplates();
+// The list becomes the backup again; an index the shorter list no longer
+// holds is brought back as ClampTemplateIndex does.
 void RestoreTemplates();
+// Sets g_nTemplate; an index outside the list is brought back as
+// ClampTemplateIndex does.
 void ChooseTemplate(int index);
 // Brings g_nTemplate back into the list: an index past the end chooses the
 // last template, a negative one the first. Returns the index.

@@ -1,0 +1,256 @@
+// The report text byte for byte for a fixed clock, its labels, and the
+// appending write.
+#include "storage/Report.h"
+
+#include "TestFiles.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <limits>
+#include <locale>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Friday 5 March 2004 09:07:03 UTC.
+constexpr std::time_t kFriday = 1078477623;
+
+// Reports are built in UTC so the fixed clock gives a fixed local time.
+class UtcClock {
+  public:
+    UtcClock()
+    {
+        if (const char* tz = std::getenv("TZ")) {
+            m_saved = tz;
+        }
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+    }
+    ~UtcClock()
+    {
+        if (m_saved) {
+            ::setenv("TZ", m_saved->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    UtcClock(const UtcClock&) = delete;
+    UtcClock& operator=(const UtcClock&) = delete;
+
+  private:
+    std::optional<std::string> m_saved;
+};
+
+storage::ReportTexts Figures(std::string comment)
+{
+    storage::ReportTexts texts;
+    texts.comment = std::move(comment);
+    texts.left = {"100", "1.0", "1.2345", "1.2400", "1.2300", "100", "200"};
+    texts.right = {"1.0", "0.00025", "-0.00025", "1", "10000", "1000", "10.00", "55", "45", "1.22"};
+    return texts;
+}
+
+const std::string kFigureTable = "Leverage___:\t100\tCoefficient:\t1.0\r\n"
+                                 "Lots_______:\t1.0\tCommision__:\t0.00025\r\n"
+                                 "Current Pos:\t1.2345\tSwap_______:\t-0.00025\r\n"
+                                 "Take Profit:\t1.2400\tDays_______:\t1\r\n"
+                                 "Stop Loss__:\t1.2300\tPip's coeff:\t10000\r\n"
+                                 "Loss_______:\t100\tSize of Lot:\t1000\r\n"
+                                 "Profit_____:\t200\tPip's price:\t10.00\r\n"
+                                 "\t\t\tProfit pips:\t55\r\n"
+                                 "\t\t\tLoss pips__:\t45\r\n"
+                                 "\t\t\tProfit:Loss:\t1.22\r\n"
+                                 "\t\t\t\r\n";
+
+const std::string kEmptyTable = "Leverage___:\t\tCoefficient:\t\r\n"
+                                "Lots_______:\t\tCommision__:\t\r\n"
+                                "Current Pos:\t\tSwap_______:\t\r\n"
+                                "Take Profit:\t\tDays_______:\t\r\n"
+                                "Stop Loss__:\t\tPip's coeff:\t\r\n"
+                                "Loss_______:\t\tSize of Lot:\t\r\n"
+                                "Profit_____:\t\tPip's price:\t\r\n"
+                                "\t\t\tProfit pips:\t\r\n"
+                                "\t\t\tLoss pips__:\t\r\n"
+                                "\t\t\tProfit:Loss:\t\r\n"
+                                "\t\t\t\r\n";
+
+const std::string kFridayHead =
+    "\r\n---------------------------------------------------------------------\r\n"
+    "Friday,\r\n date: 05.03.2004 time: 09:07:03 \r\n"
+    "------------------------------------\r\n";
+const std::string kNoDateHead =
+    "\r\n---------------------------------------------------------------------\r\n"
+    "\r\n"
+    "------------------------------------\r\n";
+const std::string kCommentEnd = "\r\n------------------------------------\r\n \r\n";
+const std::string kTail = "---------------------------------------------------------------------";
+
+struct ReportCase {
+    const char* tag;
+    std::time_t now;
+    storage::ReportTexts texts;
+    std::string expected;
+};
+
+class Report : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(Report, IsBuiltByteForByte)
+{
+    UtcClock utc;
+    EXPECT_EQ(storage::BuildReportText(GetParam().now, GetParam().texts), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Report,
+    ::testing::Values(
+        ReportCase{"empty_comment", kFriday, Figures(""),
+                   kFridayHead + kCommentEnd + kFigureTable + kTail},
+        ReportCase{"two_line_comment", kFriday, Figures("first line\r\nsecond line"),
+                   kFridayHead + "first line\r\nsecond line" + kCommentEnd + kFigureTable + kTail},
+        ReportCase{"placeholder_comment", kFriday, Figures("Comments..."),
+                   kFridayHead + "Comments..." + kCommentEnd + kFigureTable + kTail},
+        ReportCase{"empty_fields", kFriday, storage::ReportTexts{},
+                   kFridayHead + kCommentEnd + kEmptyTable + kTail},
+        // No local time for this moment: the date is left out.
+        ReportCase{"time_without_local_time", std::numeric_limits<std::time_t>::max(), Figures("c"),
+                   kNoDateHead + "c" + kCommentEnd + kFigureTable + kTail}),
+    qvtest::ByTag());
+
+struct DateCase {
+    const char* tag;
+    int year, month, day, hour, minute, second, weekday;
+    std::string expected;
+};
+
+class ReportDate : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(ReportDate, IsFormattedWithEnglishWeekday)
+{
+    const DateCase& c = GetParam();
+    std::tm tm{};
+    tm.tm_year = c.year - 1900;
+    tm.tm_mon = c.month - 1;
+    tm.tm_mday = c.day;
+    tm.tm_hour = c.hour;
+    tm.tm_min = c.minute;
+    tm.tm_sec = c.second;
+    tm.tm_wday = c.weekday;
+    EXPECT_EQ(storage::FormatReportDate(tm), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportDate,
+    ::testing::Values(DateCase{"friday_morning", 2004, 3, 5, 9, 7, 3, 5,
+                               "Friday,\r\n date: 05.03.2004 time: 09:07:03 "},
+                      DateCase{"last_second_of_1999", 1999, 12, 31, 23, 59, 59, 5,
+                               "Friday,\r\n date: 31.12.1999 time: 23:59:59 "},
+                      DateCase{"midnight_sunday", 2023, 12, 31, 0, 0, 0, 0,
+                               "Sunday,\r\n date: 31.12.2023 time: 00:00:00 "},
+                      DateCase{"wednesday_afternoon", 2024, 7, 10, 14, 30, 5, 3,
+                               "Wednesday,\r\n date: 10.07.2024 time: 14:30:05 "}),
+    qvtest::ByTag());
+
+TEST(ReportDateLocale, StaysEnglishUnderAGermanProcessLocale)
+{
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
+    std::locale german;
+    try {
+        german = std::locale("de_DE.UTF-8");
+    } catch (const std::runtime_error&) {
+        std::setlocale(LC_ALL, "C");
+        GTEST_SKIP() << "de_DE.UTF-8 is not available to C++";
+    }
+    const std::locale previous = std::locale::global(german);
+    std::string report;
+    {
+        UtcClock utc;
+        report = storage::BuildReportText(kFriday, Figures(""));
+    }
+    std::locale::global(previous);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(report, kFridayHead + kCommentEnd + kFigureTable + kTail);
+}
+
+struct LabelCase {
+    int id;
+    const char* label;
+};
+
+class Label : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(Label, IsTheElevenCharacterText)
+{
+    EXPECT_EQ(storage::ReportLabel(GetParam().id), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Label,
+    ::testing::Values(LabelCase{1016, "Leverage___"}, LabelCase{1018, "Lots_______"},
+                      LabelCase{1015, "Current Pos"}, LabelCase{1017, "Take Profit"},
+                      LabelCase{1014, "Stop Loss__"}, LabelCase{1019, "Loss_______"},
+                      LabelCase{1020, "Profit_____"}, LabelCase{1024, "Coefficient"},
+                      LabelCase{1011, "Commision__"}, LabelCase{1012, "Swap_______"},
+                      LabelCase{1013, "Days_______"}, LabelCase{1045, "Pip's coeff"},
+                      LabelCase{1046, "Size of Lot"}, LabelCase{1029, "Pip's price"},
+                      LabelCase{1028, "Profit pips"}, LabelCase{1031, "Loss pips__"},
+                      LabelCase{1030, "Profit:Loss"}, LabelCase{1032, ""}, LabelCase{1001, ""},
+                      LabelCase{0, ""}, LabelCase{-1016, ""}),
+    [](const auto& row) {
+        return (row.param.id < 0 ? "minus" : "id") + std::to_string(std::abs(row.param.id));
+    });
+
+struct AppendCase {
+    const char* tag;
+    std::optional<std::string> old;
+    int reports;
+};
+
+class Append : public ::testing::TestWithParam<AppendCase> {};
+
+TEST_P(Append, KeepsWhatIsThereAndAddsEachReport)
+{
+    const AppendCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("reports.txt");
+    if (c.old) {
+        qvtest::WriteBytes(path, *c.old);
+    }
+    UtcClock utc;
+    std::string expected = c.old.value_or("");
+    for (int i = 0; i < c.reports; ++i) {
+        const std::string report =
+            storage::BuildReportText(kFriday + i, Figures("report " + std::to_string(i)));
+        std::string error;
+        ASSERT_TRUE(storage::AppendReport(path, report, &error)) << error;
+        expected += report;
+    }
+    const std::string bytes = qvtest::ReadBytes(path);
+    EXPECT_EQ(bytes, expected);
+    EXPECT_NE(bytes.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Append,
+                         ::testing::Values(AppendCase{"new_file_once", std::nullopt, 1},
+                                           AppendCase{"new_file_twice", std::nullopt, 2},
+                                           AppendCase{"after_other_text", "my notes\n", 1},
+                                           AppendCase{"after_empty_file", "", 2}),
+                         qvtest::ByTag());
+
+TEST(AppendFailure, ReportsWhyAndWritesNothing)
+{
+    qvtest::TempFolder dir;
+    qvtest::WriteBytes(dir.File("folder"), "a file");
+    const std::string path = dir.File("folder/reports.txt");
+    std::string error;
+    EXPECT_FALSE(storage::AppendReport(path, "\r\n---", &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(qvtest::ReadBytes(dir.File("folder")), "a file");
+}
+
+} // namespace

@@ -1,0 +1,369 @@
+// "pos.dat" and "data.dat": byte layouts written, values read back, and the
+// defaults and failures.
+#include "storage/DataFiles.h"
+
+#include "TestFiles.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+// --- data.dat ----------------------------------------------------------------
+
+struct StateRecordCase {
+    const char* tag;
+    int index;
+    bool topMost;
+    bool panelHidden;
+    std::string bytes; // the file after SaveStateData on a missing file
+};
+
+class StateRecord : public ::testing::TestWithParam<StateRecordCase> {};
+
+TEST_P(StateRecord, WritesTheRecordAndReadsItBack)
+{
+    const StateRecordCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("data.dat");
+
+    std::string error;
+    ASSERT_TRUE(storage::SaveStateData(path, c.index, c.topMost, c.panelHidden, &error)) << error;
+    EXPECT_EQ(qvtest::ReadBytes(path), c.bytes);
+
+    int index = -99;
+    bool topMost = !c.topMost;
+    bool panelHidden = !c.panelHidden;
+    EXPECT_TRUE(storage::LoadStateData(path, index, topMost, panelHidden));
+    EXPECT_EQ(index, c.index);
+    EXPECT_EQ(topMost, c.topMost);
+    EXPECT_EQ(panelHidden, c.panelHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateRecord,
+    ::testing::Values(
+        StateRecordCase{"index7_off_shown", 7, false, false, "7\r\n0\r\n0\r\n\0"s},
+        StateRecordCase{"index0_on_hidden", 0, true, true, "0\r\n1\r\n1\r\n\0"s},
+        StateRecordCase{"index12_exactly_ten", 12, true, true, "12\r\n1\r\n1\r\n"},
+        StateRecordCase{"minus1_exactly_ten", -1, false, true, "-1\r\n0\r\n1\r\n"},
+        StateRecordCase{"index123_loses_lf", 123, true, true, "123\r\n1\r\n1\r"},
+        StateRecordCase{"index1234_loses_crlf", 1234, true, false, "1234\r\n1\r\n0"},
+        StateRecordCase{"index12345_whole_text", 12345, false, true, "12345\r\n0\r\n1\r\n"},
+        StateRecordCase{"index100000_whole_text", 100000, true, true, "100000\r\n1\r\n1\r\n"},
+        StateRecordCase{"int_min_whole_text", INT_MIN, true, false, "-2147483648\r\n1\r\n0\r\n"}),
+    qvtest::ByTag());
+
+struct StateOverOldCase {
+    const char* tag;
+    std::string old; // an older, longer file
+    int index;
+    bool topMost;
+    bool panelHidden;
+    std::string bytes;
+};
+
+class StateOverOldFile : public ::testing::TestWithParam<StateOverOldCase> {};
+
+TEST_P(StateOverOldFile, KeepsTrailingBytesAndStillReadsTheNewValues)
+{
+    const StateOverOldCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("data.dat");
+    qvtest::WriteBytes(path, c.old);
+
+    ASSERT_TRUE(storage::SaveStateData(path, c.index, c.topMost, c.panelHidden));
+    EXPECT_EQ(qvtest::ReadBytes(path), c.bytes);
+
+    int index = -99;
+    bool topMost = !c.topMost;
+    bool panelHidden = !c.panelHidden;
+    EXPECT_TRUE(storage::LoadStateData(path, index, topMost, panelHidden));
+    EXPECT_EQ(index, c.index);
+    EXPECT_EQ(topMost, c.topMost);
+    EXPECT_EQ(panelHidden, c.panelHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateOverOldFile,
+    ::testing::Values(StateOverOldCase{"index7_over_junk", "ABCDEFGHIJKLMNOP", 7, true, false,
+                                       "7\r\n1\r\n0\r\n\0KLMNOP"s},
+                      StateOverOldCase{"index1234_over_long_record", "12345\r\n1\r\n1\r\n", 1234,
+                                       false, false, "1234\r\n0\r\n01\r\n"},
+                      StateOverOldCase{"index123_over_long_record", "99999\r\n1\r\n1\r\n", 123,
+                                       true, false, "123\r\n1\r\n0\r1\r\n"},
+                      StateOverOldCase{"long_index_over_longer_record", "-2147483648\r\n1\r\n1\r\n",
+                                       54321, false, false, "54321\r\n0\r\n0\r\n1\r\n1\r\n"}),
+    qvtest::ByTag());
+
+struct StateTextCase {
+    const char* tag;
+    std::string bytes; // file content
+    int index;
+    bool topMost;
+    bool panelHidden;
+};
+
+class StateText : public ::testing::TestWithParam<StateTextCase> {};
+
+TEST_P(StateText, ReadsTheValues)
+{
+    const StateTextCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("data.dat");
+    qvtest::WriteBytes(path, c.bytes);
+
+    int index = -99;
+    bool topMost = !c.topMost;
+    bool panelHidden = !c.panelHidden;
+    EXPECT_TRUE(storage::LoadStateData(path, index, topMost, panelHidden));
+    EXPECT_EQ(index, c.index);
+    EXPECT_EQ(topMost, c.topMost);
+    EXPECT_EQ(panelHidden, c.panelHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateText,
+    ::testing::Values(
+        StateTextCase{"tenth_byte_zero", "7\r\n1\r\n1\r\n\0"s, 7, true, true},
+        StateTextCase{"without_zero_byte", "7\r\n1\r\n1\r\n", 7, true, true},
+        StateTextCase{"zero_byte_cuts_line_two", "7\r\n\0\r\n1\r\n"s, 7, false, false},
+        // "01" would be 1: the record ends after "0".
+        StateTextCase{"byte_after_record_ignored", "1234\r\n0\r\n01", 1234, false, false},
+        StateTextCase{"only_index_line", "5", 5, false, false},
+        StateTextCase{"empty_file", "", 0, false, false},
+        StateTextCase{"lf_only_one_line", "5\n1\n1\n", 5, false, false},
+        StateTextCase{"spaces_signs_other_values", " -3\r\n+2\r\nx\r\n", -3, true, false},
+        StateTextCase{"ten_digits_saturate", "9999999999\r\n1\r\n1\r\n", INT_MAX, true, true}),
+    qvtest::ByTag());
+
+struct StateMissingCase {
+    const char* tag;
+    bool directoryAtPath;
+};
+
+class StateMissing : public ::testing::TestWithParam<StateMissingCase> {};
+
+TEST_P(StateMissing, GivesIndexZeroTopMostAndLeavesPanelHidden)
+{
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("data.dat");
+    if (GetParam().directoryAtPath) {
+        ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+    }
+    for (const bool panelHidden0 : {false, true}) {
+        int index = 42;
+        bool topMost = false;
+        bool panelHidden = panelHidden0;
+        EXPECT_FALSE(storage::LoadStateData(path, index, topMost, panelHidden));
+        EXPECT_EQ(index, 0);
+        EXPECT_TRUE(topMost);
+        EXPECT_EQ(panelHidden, panelHidden0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StateMissing,
+                         ::testing::Values(StateMissingCase{"missing_file", false},
+                                           StateMissingCase{"directory_at_path", true}),
+                         qvtest::ByTag());
+
+// --- pos.dat -------------------------------------------------------------------
+
+struct PosWriteCase {
+    const char* tag;
+    std::optional<std::string> old;
+    int left;
+    int top;
+    std::string bytes;
+};
+
+class PosWrite : public ::testing::TestWithParam<PosWriteCase> {};
+
+TEST_P(PosWrite, WritesFromScratchAndReadsBack)
+{
+    const PosWriteCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("pos.dat");
+    if (c.old) {
+        qvtest::WriteBytes(path, *c.old);
+    }
+    std::string error;
+    ASSERT_TRUE(storage::SaveWindowPos(path, c.left, c.top, &error)) << error;
+    EXPECT_EQ(qvtest::ReadBytes(path), c.bytes);
+    EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"pos.dat"});
+
+    int left = -99;
+    int top = -99;
+    EXPECT_TRUE(storage::LoadWindowPos(path, left, top));
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(top, c.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PosWrite,
+    ::testing::Values(PosWriteCase{"left312_top145", std::nullopt, 312, 145, "312\r\n145\r\n"},
+                      PosWriteCase{"left5_top1200", std::nullopt, 5, 1200, "5\r\n1200\r\n"},
+                      PosWriteCase{"negative", std::nullopt, -7, 0, "-7\r\n0\r\n"},
+                      PosWriteCase{"longer_old_content_gone", "1999\r\n1999\r\nsome old text\r\n",
+                                   312, 145, "312\r\n145\r\n"}),
+    qvtest::ByTag());
+
+struct PosTextCase {
+    const char* tag;
+    std::string bytes;
+    int left;
+    int top;
+};
+
+class PosText : public ::testing::TestWithParam<PosTextCase> {};
+
+TEST_P(PosText, ReadsTheValues)
+{
+    const PosTextCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("pos.dat");
+    qvtest::WriteBytes(path, c.bytes);
+    int left = -99;
+    int top = -99;
+    EXPECT_TRUE(storage::LoadWindowPos(path, left, top));
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(top, c.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PosText,
+    ::testing::Values(PosTextCase{"second_line_without_crlf", "5\r\n1200", 5, 1200},
+                      PosTextCase{"one_line", "17", 17, 0}, PosTextCase{"empty", "", 0, 0},
+                      PosTextCase{"third_line_ignored", "1\r\n2\r\n3\r\n", 1, 2},
+                      PosTextCase{"zero_byte_ends_text",
+                                  "1\r\n\0"
+                                  "2\r\n"s,
+                                  1, 0},
+                      // Only 25 bytes are read: the second line is cut to "12".
+                      PosTextCase{"read_stops_at_25_bytes", std::string(20, ' ') + "1\r\n123\r\n",
+                                  1, 12},
+                      PosTextCase{"lf_only_one_line", "312\n145\n", 312, 0}),
+    qvtest::ByTag());
+
+TEST(PosMissing, LeavesValuesAndReturnsFalse)
+{
+    qvtest::TempFolder dir;
+    int left = 11;
+    int top = 22;
+    EXPECT_FALSE(storage::LoadWindowPos(dir.File("pos.dat"), left, top));
+    EXPECT_EQ(left, 11);
+    EXPECT_EQ(top, 22);
+}
+
+// --- Failed writes -----------------------------------------------------------
+
+struct WriteFailureCase {
+    const char* tag;
+    bool (*save)(const std::string& path, std::string* error);
+};
+
+class StateWriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+
+// A path whose folder is a regular file cannot be opened even by root.
+TEST_P(StateWriteFailure, ReportsFailureWithTheFileName)
+{
+    qvtest::TempFolder dir;
+    qvtest::WriteBytes(dir.File("folder"), "not a folder");
+    const std::string path = dir.File("folder/state");
+    std::string error;
+    EXPECT_FALSE(GetParam().save(path, &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(qvtest::ReadBytes(dir.File("folder")), "not a folder");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateWriteFailure,
+    ::testing::Values(WriteFailureCase{"pos",
+                                       [](const std::string& p, std::string* e) {
+                                           return storage::SaveWindowPos(p, 1, 2, e);
+                                       }},
+                      WriteFailureCase{"data",
+                                       [](const std::string& p, std::string* e) {
+                                           return storage::SaveStateData(p, 1, true, true, e);
+                                       }}),
+    qvtest::ByTag());
+
+struct PosKeptCase {
+    const char* tag;
+    std::size_t failAtByte; // 0 when the write is not limited
+    bool directoryAtPath;
+};
+
+class PosKeptOnFailure : public ::testing::TestWithParam<PosKeptCase> {};
+
+TEST_P(PosKeptOnFailure, LeavesTheOldFileAndNoTemporaryFile)
+{
+    const PosKeptCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("pos.dat");
+    if (c.directoryAtPath) {
+        ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+    } else {
+        qvtest::WriteBytes(path, "312\r\n145\r\n");
+    }
+    std::string error;
+    bool saved;
+    {
+        std::optional<qvtest::FileSizeLimit> limit;
+        if (!c.directoryAtPath) {
+            limit.emplace(c.failAtByte);
+        }
+        saved = storage::SaveWindowPos(path, -1234567, 7654321, &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"pos.dat"});
+    if (c.directoryAtPath) {
+        EXPECT_TRUE(qvtest::IsDirectory(path));
+    } else {
+        EXPECT_EQ(qvtest::ReadBytes(path), "312\r\n145\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PosKeptOnFailure,
+                         ::testing::Values(PosKeptCase{"fail_at_byte_0", 0, false},
+                                           PosKeptCase{"fail_at_byte_9", 9, false},
+                                           PosKeptCase{"directory_at_path", 0, true}),
+                         qvtest::ByTag());
+
+// --- atoi --------------------------------------------------------------------
+
+struct AtoiCase {
+    const char* tag;
+    std::string text;
+    int value;
+};
+
+class Atoi : public ::testing::TestWithParam<AtoiCase> {};
+
+TEST_P(Atoi, MatchesCAtoiWithoutOverflow)
+{
+    EXPECT_EQ(storage::AtoiText(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Atoi,
+    ::testing::Values(AtoiCase{"empty", "", 0}, AtoiCase{"plain", "42", 42},
+                      AtoiCase{"white_space_first", " \t\r\n\v\f-7x", -7},
+                      AtoiCase{"plus_sign", "+5", 5}, AtoiCase{"sign_only", "-", 0},
+                      AtoiCase{"space_after_sign", "- 5", 0}, AtoiCase{"stops_at_space", "1 2", 1},
+                      AtoiCase{"hex_is_zero", "0x10", 0},
+                      AtoiCase{"int_max", "2147483647", INT_MAX},
+                      AtoiCase{"above_int_max", "2147483648", INT_MAX},
+                      AtoiCase{"int_min", "-2147483648", INT_MIN},
+                      AtoiCase{"below_int_min", "-2147483649", INT_MIN},
+                      AtoiCase{"many_digits", "000000000000000000000000012", 12},
+                      AtoiCase{"huge", "99999999999999999999999", INT_MAX}),
+    qvtest::ByTag());
+
+} // namespace

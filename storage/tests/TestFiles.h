@@ -1,0 +1,59 @@
+// Helpers for the file tests: a fresh folder per test under the run's
+// temporary data home, whole-file reads and writes, and a file size limit to
+// make writes fail at a chosen byte.
+#pragma once
+
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qvtest {
+
+// Names each row of a table of cases by its `tag`.
+struct ByTag {
+    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& row) const
+    {
+        return row.param.tag;
+    }
+};
+
+// A new empty folder under $XDG_DATA_HOME (set by the test main to a
+// temporary folder), removed with everything in it at the end of the test.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string File(std::string_view name) const { return m_path + "/" + std::string(name); }
+
+  private:
+    std::string m_path;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, std::string_view bytes);
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// Names in a folder, sorted.
+std::vector<std::string> Entries(const std::string& folder);
+// Root reads and writes past permission bits, so permission cases are skipped.
+bool RunningAsRoot();
+
+// While it lives, a write past byte `limit` of any file fails (EFBIG).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(std::size_t limit);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    unsigned long long m_oldSoft;
+};
+
+} // namespace qvtest

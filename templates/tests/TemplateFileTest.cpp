@@ -1,0 +1,515 @@
+// "template.dat": splitting, loading, saving, and the close-time rules that
+// keep a file the run could not use.
+#include "templates/TemplateStore.h"
+
+#include "TestFiles.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using namespace std::string_literals;
+using tmpl::LoadStatus;
+using tmpl::TemplateList;
+
+namespace {
+
+const TemplateList kDefaults = {
+    "USDCHF: Lot 0.50|50.0|2.0|150|200|/1.2732|0.00025|-0.00025|1|10000|1000|",
+    "EURUSD: Leverage 100|100.0|1.0|100|200|1.0|0.00025|-0.00025|0|10000|1000|",
+    "EURCHF: Leverage 150|150|0.5|200|300|/1.2432|0.00025|-0.00030|1|10000|1000|",
+};
+
+std::string FileText(const TemplateList& list)
+{
+    std::string text;
+    for (const std::string& line : list) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST(DefaultTemplates, AreTheThreeLinesIn226Bytes)
+{
+    EXPECT_EQ(tmpl::kDefaultTemplates.size(), 226u);
+    EXPECT_EQ(std::string(tmpl::kDefaultTemplates), FileText(kDefaults));
+}
+
+// --- Splitting a file's text ---------------------------------------------------
+
+struct ParseCase {
+    const char* tag;
+    std::string text;
+    bool result;
+    TemplateList lines;
+};
+
+class ParseText : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseText, KeepsEveryCrLfEndedSegment)
+{
+    const ParseCase& c = GetParam();
+    TemplateList list = {"left over"};
+    EXPECT_EQ(tmpl::ParseTemplateText(c.text, list), c.result);
+    EXPECT_EQ(list, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseText,
+    ::testing::Values(ParseCase{"two_lines_second_empty_figures",
+                                "A|1|2|3|4|5|6|7|8|9|10|\r\nB|||||||||||\r\n",
+                                true,
+                                {"A|1|2|3|4|5|6|7|8|9|10|", "B|||||||||||"}},
+                      ParseCase{"last_line_without_crlf", "A|\r\nB|1|", true, {"A|"}},
+                      ParseCase{"empty_line_kept", "A|\r\n\r\nB|\r\n", true, {"A|", "", "B|"}},
+                      ParseCase{"only_crlf", "\r\n", true, {""}},
+                      ParseCase{"lf_only", "A|\nB|\n", false, {}},
+                      ParseCase{"cr_only", "A|\rB|\r", false, {}},
+                      ParseCase{"one_line_without_crlf", "A|1|", false, {}},
+                      ParseCase{"empty_text", "", false, {}},
+                      ParseCase{"lone_cr_and_lf_stay_in_line", "a\rb\nc\r\n", true, {"a\rb\nc"}},
+                      ParseCase{"cr_before_crlf", "a\r\r\n\n\r\n", true, {"a\r", "\n"}},
+                      ParseCase{"zero_byte_ends_text", "A|\r\nB|\0\r\nC|\r\n"s, true, {"A|"}},
+                      ParseCase{"zero_byte_before_any_crlf", "A|\0\r\n"s, false, {}},
+                      ParseCase{"coefficient_as_typed", "X|/1.2732|\r\n", true, {"X|/1.2732|"}}),
+    qvtest::ByTag());
+
+// --- Loading -----------------------------------------------------------------
+
+class TemplateFile : public ::testing::Test {
+  protected:
+    void SetUp() override { tmpl::ResetTemplateGlobals(); }
+    void TearDown() override { tmpl::ResetTemplateGlobals(); }
+    qvtest::TempFolder m_dir;
+    const std::string m_path = m_dir.File("template.dat");
+};
+
+struct LoadCase {
+    const char* tag;
+    std::optional<std::string> file; // nullopt: no file
+    LoadStatus status;
+    TemplateList list;
+    std::string fileAfter;
+};
+
+class LoadFile : public TemplateFile, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadFile, FillsTheListAndWritesOnlyAMissingFile)
+{
+    const LoadCase& c = GetParam();
+    if (c.file) {
+        qvtest::WriteBytes(m_path, *c.file);
+    }
+    TemplateList list = {"left over"};
+    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), c.status);
+    EXPECT_EQ(list, c.list);
+    EXPECT_EQ(qvtest::ReadBytes(m_path), c.fileAfter);
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadFile,
+    ::testing::Values(
+        LoadCase{"first_run_creates_defaults", std::nullopt, LoadStatus::Created, kDefaults,
+                 std::string(tmpl::kDefaultTemplates)},
+        LoadCase{"two_lines",
+                 "A|1|2|3|4|5|6|7|8|9|10|\r\nB|||||||||||\r\n",
+                 LoadStatus::Loaded,
+                 {"A|1|2|3|4|5|6|7|8|9|10|", "B|||||||||||"},
+                 "A|1|2|3|4|5|6|7|8|9|10|\r\nB|||||||||||\r\n"},
+        LoadCase{"last_line_without_crlf", "A|\r\nB|", LoadStatus::Loaded, {"A|"}, "A|\r\nB|"},
+        LoadCase{"empty_line",
+                 "A|\r\n\r\nB|\r\n",
+                 LoadStatus::Loaded,
+                 {"A|", "", "B|"},
+                 "A|\r\n\r\nB|\r\n"},
+        LoadCase{"lf_only", "A|\nB|\n", LoadStatus::NoTemplate, {}, "A|\nB|\n"},
+        LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, {}, ""}),
+    qvtest::ByTag());
+
+struct UnreadableCase {
+    const char* tag;
+    bool needsNonRoot;
+    std::function<void(const std::string& path)> make;
+};
+
+class UnreadableFile : public TemplateFile, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableFile, GivesAnEmptyListAndLeavesTheFile)
+{
+    const UnreadableCase& c = GetParam();
+    if (c.needsNonRoot && qvtest::RunningAsRoot()) {
+        GTEST_SKIP() << "root reads files whatever their permissions";
+    }
+    c.make(m_path);
+    TemplateList list = {"left over"};
+    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), LoadStatus::Unreadable);
+    EXPECT_EQ(list, TemplateList{});
+    ::chmod(m_path.c_str(), 0644);
+    if (qvtest::IsDirectory(m_path)) {
+        EXPECT_EQ(qvtest::Entries(m_path), std::vector<std::string>{});
+    } else {
+        EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFile,
+                         ::testing::Values(UnreadableCase{"directory_at_path", false,
+                                                          [](const std::string& p) {
+                                                              ASSERT_EQ(::mkdir(p.c_str(), 0755),
+                                                                        0);
+                                                          }},
+                                           UnreadableCase{"no_read_permission", true,
+                                                          [](const std::string& p) {
+                                                              qvtest::WriteBytes(p, "A|\r\n");
+                                                              ASSERT_EQ(::chmod(p.c_str(), 0), 0);
+                                                          }}),
+                         qvtest::ByTag());
+
+TEST_F(TemplateFile, MissingFileThatCannotBeCreatedGivesDefaults)
+{
+    qvtest::WriteBytes(m_dir.File("folder"), "a file");
+    const std::string path = m_dir.File("folder/template.dat");
+    TemplateList list;
+    EXPECT_EQ(tmpl::LoadTemplates(path, list), LoadStatus::CreateFailed);
+    EXPECT_EQ(list, kDefaults);
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"folder"});
+}
+
+// --- Saving ------------------------------------------------------------------
+
+TEST_F(TemplateFile, SavedListsLoadBackIdentical)
+{
+    std::mt19937 rng(1078477623);
+    std::uniform_int_distribution<int> byte(1, 255);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (const int count : {0, 1, 2, 17, 300}) {
+        TemplateList list;
+        for (int i = 0; i < count; ++i) {
+            std::string line;
+            for (int n = length(rng); static_cast<int>(line.size()) < n;) {
+                line += static_cast<char>(byte(rng));
+                if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) {
+                    line.pop_back();
+                }
+            }
+            list.push_back(line);
+        }
+        std::string error;
+        ASSERT_TRUE(tmpl::SaveTemplates(m_path, list, &error)) << error;
+        EXPECT_EQ(qvtest::ReadBytes(m_path), FileText(list)) << count;
+        TemplateList loaded = {"left over"};
+        EXPECT_EQ(tmpl::LoadTemplates(m_path, loaded),
+                  count == 0 ? LoadStatus::NoTemplate : LoadStatus::Loaded);
+        EXPECT_EQ(loaded, list) << count;
+    }
+}
+
+TEST_F(TemplateFile, HundredThousandTemplatesComeBackByteIdentical)
+{
+    TemplateList list;
+    for (int i = 0; i < 100000; ++i) {
+        list.push_back("T" + std::to_string(i) + "|" + std::to_string(i % 500) +
+                       ".0|2.0|150|200|/1.2732|0.00025|-0.00025|1|10000|1000|");
+    }
+    const std::string text = FileText(list);
+    ASSERT_TRUE(tmpl::SaveTemplates(m_path, list));
+    ASSERT_EQ(qvtest::ReadBytes(m_path), text);
+    TemplateList loaded;
+    EXPECT_EQ(tmpl::LoadTemplates(m_path, loaded), LoadStatus::Loaded);
+    EXPECT_EQ(loaded, list);
+    ASSERT_TRUE(tmpl::SaveTemplates(m_path, loaded));
+    EXPECT_EQ(qvtest::ReadBytes(m_path), text);
+}
+
+struct SaveFailureCase {
+    const char* tag;
+    std::optional<std::size_t> failAtByte; // file size limit during the save
+    TemplateList list;
+};
+
+class SaveFailure : public TemplateFile, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(SaveFailure, LeavesThePreviousFileAndReportsIt)
+{
+    const SaveFailureCase& c = GetParam();
+    qvtest::WriteBytes(m_path, tmpl::kDefaultTemplates);
+    std::string error;
+    bool saved;
+    {
+        std::optional<qvtest::FileSizeLimit> limit;
+        if (c.failAtByte) {
+            limit.emplace(*c.failAtByte);
+        }
+        saved = tmpl::SaveTemplates(m_path, c.list, &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_NE(error.find(m_path), std::string::npos) << error;
+    EXPECT_EQ(qvtest::ReadBytes(m_path), tmpl::kDefaultTemplates);
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
+}
+
+TemplateList ManyTemplates()
+{
+    TemplateList list;
+    for (int i = 0; i < 2000; ++i) {
+        list.push_back("Template " + std::to_string(i) + "|100|1|100|200|1.0|0|0|0|10000|1000|");
+    }
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFailure,
+    ::testing::Values(SaveFailureCase{"fail_at_byte_0", 0, ManyTemplates()},
+                      SaveFailureCase{"fail_at_byte_1", 1, ManyTemplates()},
+                      SaveFailureCase{"fail_at_byte_113", 113, ManyTemplates()},
+                      SaveFailureCase{"fail_at_byte_4096", 4096, ManyTemplates()},
+                      SaveFailureCase{"fail_at_byte_65537", 65537, ManyTemplates()},
+                      SaveFailureCase{"fail_at_last_byte", FileText(ManyTemplates()).size() - 1,
+                                      ManyTemplates()},
+                      SaveFailureCase{"line_with_crlf", std::nullopt, {"A|", "B|\r\nC|"}},
+                      SaveFailureCase{"line_with_zero_byte", std::nullopt, {"A|\0B|"s}}),
+    qvtest::ByTag());
+
+struct SaveBlockedCase {
+    const char* tag;
+    std::function<std::string(const qvtest::TempFolder& dir)> path;
+};
+
+class SaveBlocked : public TemplateFile, public ::testing::WithParamInterface<SaveBlockedCase> {};
+
+TEST_P(SaveBlocked, ReportsFailureAndLeavesWhatIsThere)
+{
+    const std::string path = GetParam().path(m_dir);
+    const std::vector<std::string> before = qvtest::Entries(m_dir.Path());
+    std::string error;
+    EXPECT_FALSE(tmpl::SaveTemplates(path, kDefaults, &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveBlocked,
+    ::testing::Values(SaveBlockedCase{"folder_is_a_file",
+                                      [](const qvtest::TempFolder& dir) {
+                                          qvtest::WriteBytes(dir.File("folder"), "a file");
+                                          return dir.File("folder/template.dat");
+                                      }},
+                      SaveBlockedCase{"directory_at_path",
+                                      [](const qvtest::TempFolder& dir) {
+                                          ::mkdir(dir.File("template.dat").c_str(), 0755);
+                                          return dir.File("template.dat");
+                                      }}),
+    qvtest::ByTag());
+
+// --- One run: start-up and close ---------------------------------------------
+
+const std::string kNewLine = "New|1|2|3|4|5|6|7|8|9|10|";
+
+struct SessionCase {
+    const char* tag;
+    std::function<void(const std::string& path)> make; // the file before start-up
+    bool change;                                       // templates changed during the run
+    LoadStatus status;
+    bool fileProtected;
+    TemplateList atStart;
+    bool saved;
+    std::optional<std::string> fileAfter; // nullopt: the file as it was made
+    // Every other file in the folder after the close, with its bytes.
+    std::vector<std::pair<std::string, std::string>> others;
+};
+
+class Session : public TemplateFile, public ::testing::WithParamInterface<SessionCase> {};
+
+TEST_P(Session, KeepsAFileTheRunCouldNotUse)
+{
+    const SessionCase& c = GetParam();
+    c.make(m_path);
+    const std::string before =
+        qvtest::IsDirectory(m_path) || !qvtest::Exists(m_path) ? "" : qvtest::ReadBytes(m_path);
+
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path);
+    EXPECT_EQ(session.status, c.status);
+    EXPECT_EQ(session.fileProtected, c.fileProtected);
+    EXPECT_EQ(tmpl::g_arrTemplates, c.atStart);
+    EXPECT_EQ(session.loaded, c.atStart);
+
+    if (c.change) {
+        tmpl::AppendTemplate(kNewLine);
+    }
+    std::string error;
+    EXPECT_EQ(tmpl::SaveTemplatesForSession(m_path, session, &error), c.saved) << error;
+    EXPECT_EQ(error.empty(), c.saved) << error;
+
+    if (!qvtest::IsDirectory(m_path)) {
+        EXPECT_EQ(qvtest::ReadBytes(m_path), c.fileAfter.value_or(before));
+    }
+    std::vector<std::string> entries = {"template.dat"};
+    for (const auto& [name, bytes] : c.others) {
+        entries.push_back(name);
+        EXPECT_EQ(qvtest::ReadBytes(m_dir.File(name)), bytes) << name;
+    }
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()), entries);
+}
+
+TemplateList DefaultsAnd(const std::string& line)
+{
+    TemplateList list = kDefaults;
+    list.push_back(line);
+    return list;
+}
+
+const auto kFileWith = [](std::string bytes) {
+    return [bytes](const std::string& path) { qvtest::WriteBytes(path, bytes); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Session,
+    ::testing::Values(SessionCase{"lf_only_unchanged_not_written",
+                                  kFileWith("A|\nB|\n"),
+                                  false,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"lf_only_changed_backup_first",
+                                  kFileWith("A|\nB|\n"),
+                                  true,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", "A|\nB|\n"}}},
+                      SessionCase{"zero_bytes_unchanged_not_written",
+                                  kFileWith(""),
+                                  false,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"zero_bytes_changed_backup_first",
+                                  kFileWith(""),
+                                  true,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", ""}}},
+                      SessionCase{"trailing_text_unchanged_not_written",
+                                  kFileWith("A|\r\nB|"),
+                                  false,
+                                  LoadStatus::Loaded,
+                                  true,
+                                  {"A|"},
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"trailing_text_changed_backup_first",
+                                  kFileWith("A|\r\nB|"),
+                                  true,
+                                  LoadStatus::Loaded,
+                                  true,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {{"template.dat.bak", "A|\r\nB|"}}},
+                      SessionCase{"zero_byte_inside_changed_backup_first",
+                                  kFileWith("A|\r\n\0B|\r\n"s),
+                                  true,
+                                  LoadStatus::Loaded,
+                                  true,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {{"template.dat.bak", "A|\r\n\0B|\r\n"s}}},
+                      SessionCase{"backup_name_taken_uses_next",
+                                  [](const std::string& path) {
+                                      qvtest::WriteBytes(path, "A|\nB|\n");
+                                      qvtest::WriteBytes(path + ".bak", "older backup");
+                                  },
+                                  true,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", "older backup"},
+                                   {"template.dat.bak.1", "A|\nB|\n"}}},
+                      SessionCase{"whole_file_changed_replaced",
+                                  kFileWith("A|\r\n"),
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {}},
+                      SessionCase{"whole_file_unchanged_same_bytes",
+                                  kFileWith("A|\r\n\r\n"),
+                                  false,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|", ""},
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"missing_created_then_saved",
+                                  [](const std::string&) {},
+                                  true,
+                                  LoadStatus::Created,
+                                  false,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {}},
+                      SessionCase{"directory_unchanged_nothing_to_do",
+                                  [](const std::string& path) { ::mkdir(path.c_str(), 0755); },
+                                  false,
+                                  LoadStatus::Unreadable,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      // The old content cannot be copied, so nothing is written.
+                      SessionCase{"directory_changed_refused",
+                                  [](const std::string& path) { ::mkdir(path.c_str(), 0755); },
+                                  true,
+                                  LoadStatus::Unreadable,
+                                  true,
+                                  kDefaults,
+                                  false,
+                                  std::nullopt,
+                                  {}}),
+    qvtest::ByTag());
+
+TEST_F(TemplateFile, SessionOnUnreadableFileRefusesToOverwriteIt)
+{
+    if (qvtest::RunningAsRoot()) {
+        GTEST_SKIP() << "root reads files whatever their permissions";
+    }
+    qvtest::WriteBytes(m_path, "A|\r\n");
+    ASSERT_EQ(::chmod(m_path.c_str(), 0), 0);
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path);
+    EXPECT_EQ(session.status, LoadStatus::Unreadable);
+    EXPECT_EQ(tmpl::g_arrTemplates, kDefaults);
+    tmpl::AppendTemplate(kNewLine);
+    std::string error;
+    EXPECT_FALSE(tmpl::SaveTemplatesForSession(m_path, session, &error));
+    EXPECT_NE(error.find(m_path), std::string::npos) << error;
+    ASSERT_EQ(::chmod(m_path.c_str(), 0644), 0);
+    EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
+}
+
+} // namespace
