@@ -16,7 +16,11 @@ constexpr char kSeparator = '|';
 bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string* error)
 {
     for (long long n = 0; n < 100000; ++n) {
-        const std::string name = path + ".bak" + (n == 0 ? "" : "." + storage::IntText(n));
+        std::string name = path + ".bak";
+        if (n > 0) {
+            name += '.';
+            name += storage::IntText(n);
+        }
         std::string createError;
         switch (storage::CreateNewFile(name, bytes, &createError)) {
         case storage::CreateOutcome::Created: return true;
