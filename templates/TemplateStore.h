@@ -77,13 +77,18 @@ struct TemplateSession {
     // The list as start-up left it, to tell whether the user changed anything.
     TemplateList loaded;
 };
-// Fills g_arrTemplates from the file; an unusable existing file gives the
-// default templates for this run and marks the file protected.
+// Fills g_arrTemplates from the file (a missing one is created with the
+// defaults). An existing file that cannot be read or holds no template gives
+// the default templates for this run and is marked protected; a file that
+// loaded but holds bytes no line keeps is marked protected too. The result's
+// `loaded` is the list start-up ended with.
 TemplateSession LoadTemplatesForSession(const std::string& path);
 // Writes g_arrTemplates at close. A protected file is left untouched when the
 // templates were not changed; when they were, the old file is first copied to
 // the first free name of "<file>.bak", "<file>.bak.1", "<file>.bak.2", ... and
-// only then replaced. False when the templates could not be written (error says why).
+// only then replaced; when that copy cannot be made (for instance the file
+// still cannot be read) nothing is written. False when the templates were not
+// written (error says why); true also when nothing needed writing.
 bool SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
                              std::string* error = nullptr);
 
@@ -99,8 +104,9 @@ void ResetTemplateGlobals();
 void AppendTemplate(const std::string& line);
 // Does nothing when `index` names no template.
 void ReplaceTemplate(int index, const std::string& line);
-// Removes the chosen template and steps the index down; false (and nothing
-// changed) when fewer than two templates are left.
+// Removes the chosen template (the index brought into the list first) and
+// steps the index down unless it is 0; false (and nothing changed) when fewer
+// than two templates are left.
 bool DeleteTemplate();
 void BackupTemplates();
 // The list becomes the backup again; an index the shorter list no longer
