@@ -1,0 +1,172 @@
+// The calculator window (dialog 102) and the parts around it:
+//
+//   CCalculatorApp (CalculatorApp.h)  the application; runs this window modally
+//   CCalculatorDlg (this file)        the main window: seven figure fields, the
+//                                     mode buttons, Buy/Sell, the template list,
+//                                     Result, Clear, Save, Top and ">>"
+//   CSetting (Setting.h)              dialog 132, the more-settings panel docked
+//                                     beside the window
+//   CVariant (Variant.h)              dialog 131, "Version calculate"
+//   DockPanelRect (Docking.h)         where the panel goes
+//
+// Data flow. The buttons go to calc::CCalculatorCore, which keeps the figures
+// and reads and writes the field texts (of this window and of the panel, by
+// control id) through this window's calc::ICalcForm. Start-up reads
+// "template.dat" into tmpl::g_arrTemplates and the two state files
+// ("pos.dat", "data.dat"), fills the template list and writes the chosen
+// template's ten figures into the fields; the close box writes the three
+// files back, Esc writes nothing. "Save" turns the field texts into a report
+// and appends it to a file the trader picks.
+#pragma once
+
+#include "Docking.h"
+
+#include "calc/CalcCore.h"
+#include "controls/Dialog.h"
+#include "templates/TemplateStore.h"
+#include "templates/ui/EditTemplate.h"
+#include "templates/ui/TemplateCombo.h"
+
+#include <QFont>
+#include <QIcon>
+
+#include <string>
+
+class QAction;
+class QComboBox;
+
+namespace app {
+
+class CSetting;
+
+class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
+    Q_OBJECT
+  public:
+    explicit CCalculatorDlg(QWidget* parent = nullptr);
+    ~CCalculatorDlg() override;
+
+    // --- The form operations of the calculation core ----------------------
+    std::string GetFieldText(int id) const override;
+    void SetFieldText(int id, const std::string& text) override;
+    void SetSel(int id, int start, int end) override;
+    void ScrollCaret(int id) override;
+    void SetFocus(int id) override;
+    void MessageBoxOk(const std::string& text, const std::string& caption) override;
+    void MoveCursorToControl(int id) override;
+    void EnableField(int id, bool enable) override;
+    void SetReadOnly(int id, bool readOnly) override;
+    void SetFieldFont(int id, calc::FieldFont font) override;
+    void ShowDirection(int nBuy, int nSell) override;
+    int RunVersionBox() override;
+    bool IsPanelHidden() const override { return m_bPanelHidden; }
+    void ShowHiddenPanel() override { OnMoreSettings(); }
+
+    // A command of the window menu. The window manager's own menu cannot be
+    // extended, so the About item lives in the window's context menu and on
+    // F1; both send IDM_ABOUTBOX. Ids whose low four bits differ still count.
+    void OnSysCommand(unsigned id);
+
+    // --- State, for the tests ---------------------------------------------
+    calc::CCalculatorCore& Core() { return m_core; }
+    CSetting* SettingPanel() const { return m_pSettingPanel; }
+    bool PanelHidden() const { return m_bPanelHidden; }
+    bool TopMost() const { return m_bTopMost; }
+    int WindowX() const { return m_nWindowX; }
+    int WindowY() const { return m_nWindowY; }
+    const QIcon& TopMostIcon() const { return m_hIconTopMost; }
+    const QIcon& NotTopMostIcon() const { return m_hIconNotTopMost; }
+
+  protected:
+    bool OnInitDialog() override;
+    // The close box: the close sequence, then the window ends. (Esc ends it
+    // through the base class's OnCancel without saving anything.)
+    void OnClose() override;
+
+    // The window moved or was shown: the docked panel follows and the
+    // position is recorded.
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // Minimising hides the panel with the window; restoring docks it again.
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void ConnectMessageMap();
+    void InitToolTips();
+    void OnWindowPosChanged();
+
+    // Mode buttons and direction (the calculation core does the work).
+    void OnResult();
+    void OnUniversalMode();
+    void OnLeverage();
+    void OnOpenPos();
+    void OnLots();
+    void OnStopLoss();
+    void OnTakeProfit();
+    void OnLoss();
+    void OnProfit();
+    void OnBuy();
+    void OnSell();
+    // The radio check goes back to the button of the mode in force (after the
+    // Version box was closed without a choice).
+    void CheckModeButton();
+
+    // Panel.
+    void OnMoreSettings();
+    void DockSettingPanel();
+
+    // Always on top.
+    void OnTop();
+    void ApplyTopMost();
+
+    // Templates.
+    void OnSelchangeTemplate();
+    bool ApplyTemplate(int i);
+    void FillTemplateList();
+
+    void OnClear();
+
+    // Report.
+    void OnSave();
+    std::string BuildReport() const;
+    bool SaveReport(const std::string& report);
+
+    // The window (this one or the panel) that holds a field id; null for none.
+    const controls::CDialog* DialogOf(int id) const;
+    controls::CDialog* DialogOf(int id);
+
+    calc::CCalculatorCore m_core;
+
+    QIcon m_hIcon;
+    QIcon m_hIconTopMost;
+    QIcon m_hIconNotTopMost;
+
+    tmplui::CEditTemplate m_dlgEditTemplate;
+    tmplui::CTemplateCombo m_cbTemplate;
+    QComboBox* m_pTemplateCombo = nullptr;
+    CSetting* m_pSettingPanel = nullptr;
+    QAction* m_pAboutAction = nullptr;
+
+    QFont m_resultFont;
+    QFont m_fieldFont;
+
+    std::string m_strTemplatePath;
+    std::string m_strPosPath;
+    std::string m_strDataPath;
+    // What start-up found in "template.dat"; the close decides by it whether
+    // and how the file may be written.
+    tmpl::TemplateSession m_templateSession;
+
+    int m_nWindowX = 0;
+    int m_nWindowY = 0;
+    // The panel starts hidden, like its window and the ">>" caption;
+    // "data.dat" then says whether it opens.
+    bool m_bPanelHidden = true;
+    bool m_bTopMost = true;
+
+    ScreenRect m_rcWindow;
+    ScreenRect m_rcPanel;
+};
+
+} // namespace app

@@ -1,0 +1,52 @@
+#include "Setting.h"
+
+#include "calc/CalcIds.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace app {
+
+CSetting::CSetting(QWidget* owner) : controls::CDialog(res::IDD_SETTING, owner)
+{
+    // Docking shows the panel without taking the activation from the owner.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+bool CSetting::OnInitDialog()
+{
+    m_editComments = GetDlgItem(calc::IDC_COMMENTS);
+    SetDlgItemText(calc::IDC_COMMENTS, kCommentsPlaceholder);
+    if (m_editComments)
+        m_editComments->installEventFilter(this);
+    return true;
+}
+
+bool CSetting::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editComments && event->type() == QEvent::FocusIn)
+        OnSetFocusComments();
+    return controls::CDialog::eventFilter(watched, event);
+}
+
+void CSetting::OnSetFocusComments()
+{
+    // Only the untouched placeholder goes; anything else typed stays.
+    if (GetDlgItemText(calc::IDC_COMMENTS) == kCommentsPlaceholder)
+        SetDlgItemText(calc::IDC_COMMENTS, "");
+}
+
+void CSetting::keyPressEvent(QKeyEvent* event)
+{
+    // The comments box takes Enter itself as a line break; Enter anywhere
+    // else on the panel runs the calculation like Enter on the main window.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        emit ResultRequested();
+        return;
+    }
+    controls::CDialog::keyPressEvent(event);
+}
+
+} // namespace app

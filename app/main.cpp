@@ -1,0 +1,20 @@
+// Quorvane, the trade calculator.
+#include "CalculatorApp.h"
+#include "Platform.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    switch (app::ChoosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                                std::getenv("DISPLAY"))) {
+    case app::PlatformChoice::Xcb: qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb")); break;
+    case app::PlatformChoice::NoDisplay: std::fputs(app::kNoDisplayMessage, stderr); return 1;
+    case app::PlatformChoice::AsGiven: break;
+    }
+    app::CCalculatorApp theApp(argc, argv);
+    return theApp.InitInstance();
+}

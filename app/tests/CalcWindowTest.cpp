@@ -1,0 +1,143 @@
+#include "CalcWindowTest.h"
+
+#include "calc/CalcCore.h"
+#include "storage/DataFiles.h"
+#include "templates/TemplateStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace apptest {
+
+std::string DataPath(const std::string& name)
+{
+    return storage::GetDataFolder() + name;
+}
+
+std::optional<std::string> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    QDir().mkpath(QString::fromStdString(storage::GetDataFolder()));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> DataFolderEntries()
+{
+    std::vector<std::string> names;
+    const QDir dir(QString::fromStdString(storage::GetDataFolder()));
+    for (const QString& n : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        names.push_back(n.toStdString());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+UnexpectedModalGuard::UnexpectedModalGuard()
+    : m_opened(std::make_shared<bool>(false)), m_timer(new QTimer(qApp))
+{
+    QWidget* before = QApplication::activeModalWidget();
+    auto opened = m_opened;
+    m_timer->setInterval(10);
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [opened, before]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before && modal->isVisible()) {
+            *opened = true;
+            modal->close();
+        }
+    });
+    m_timer->start();
+}
+
+UnexpectedModalGuard::~UnexpectedModalGuard()
+{
+    delete m_timer;
+}
+
+void CalcWindowTest::SetUp()
+{
+    guitest::ClearDataHome();
+    tmpl::ResetTemplateGlobals();
+    calc::g_nVersionChoice = calc::VERSION_PROFIT;
+}
+
+void CalcWindowTest::TearDown()
+{
+    m_dlg.reset();
+}
+
+app::CCalculatorDlg& CalcWindowTest::Start()
+{
+    m_dlg = std::make_unique<app::CCalculatorDlg>();
+    m_dlg->Create();
+    QCoreApplication::processEvents();
+    return *m_dlg;
+}
+
+app::CCalculatorDlg& CalcWindowTest::Restart()
+{
+    m_dlg.reset();
+    tmpl::ResetTemplateGlobals();
+    return Start();
+}
+
+void CalcWindowTest::CloseBox()
+{
+    m_dlg->close();
+    QCoreApplication::processEvents();
+}
+
+QWidget* CalcWindowTest::Widget(int id)
+{
+    if (QWidget* w = m_dlg->GetDlgItem(id))
+        return w;
+    return Panel().GetDlgItem(id);
+}
+
+QLineEdit* CalcWindowTest::Edit(int id)
+{
+    return qobject_cast<QLineEdit*>(Widget(id));
+}
+QPlainTextEdit* CalcWindowTest::Comments()
+{
+    return qobject_cast<QPlainTextEdit*>(Widget(1032));
+}
+QPushButton* CalcWindowTest::Button(int id)
+{
+    return qobject_cast<QPushButton*>(Widget(id));
+}
+QComboBox* CalcWindowTest::TemplateList()
+{
+    return qobject_cast<QComboBox*>(Widget(1023));
+}
+
+void CalcWindowTest::Type(int id, const QString& text)
+{
+    QLineEdit* e = Edit(id);
+    ASSERT_NE(e, nullptr) << id;
+    e->clear();
+    QTest::keyClicks(e, text);
+    ASSERT_EQ(e->text(), text) << "field " << id << " did not take the typed text";
+}
+
+void CalcWindowTest::Click(int id)
+{
+    QPushButton* b = Button(id);
+    ASSERT_NE(b, nullptr) << id;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+} // namespace apptest

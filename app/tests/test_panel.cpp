@@ -1,0 +1,221 @@
+// The more-settings panel: docking geometry, show and hide, following the
+// window, the comments placeholder, and a failing panel field.
+#include "CalcWindowTest.h"
+
+#include "app/Docking.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+using namespace apptest;
+using app::DockPanelRect;
+using app::ScreenRect;
+
+namespace {
+
+struct DockCase {
+    const char* tag;
+    ScreenRect window, panel, desktop;
+    ScreenRect expected;
+};
+
+class DockPanelRectTest : public ::testing::TestWithParam<DockCase> {};
+
+TEST_P(DockPanelRectTest, PlacesThePanelBesideTheWindow)
+{
+    const DockCase& c = GetParam();
+    EXPECT_EQ(DockPanelRect(c.window, c.panel, c.desktop), c.expected);
+}
+
+constexpr ScreenRect kDesktop{0, 0, 1024, 768};
+constexpr ScreenRect kPanel176{5, 5, 181, 405};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DockPanelRectTest,
+                         ::testing::Values(
+                             // Room 124 > 88: right side, edge to edge.
+                             DockCase{"right_edge_900_docks_right",
+                                      {700, 100, 900, 460},
+                                      kPanel176,
+                                      kDesktop,
+                                      {900, 100, 1076, 460}},
+                             // Room 88 = half the width: left side.
+                             DockCase{"right_edge_936_docks_left",
+                                      {736, 100, 936, 460},
+                                      kPanel176,
+                                      kDesktop,
+                                      {560, 100, 736, 460}},
+                             DockCase{"room_one_past_half_docks_right",
+                                      {735, 100, 935, 460},
+                                      kPanel176,
+                                      kDesktop,
+                                      {935, 100, 1111, 460}},
+                             // Half of an odd width is truncated: 177 / 2 = 88.
+                             DockCase{"odd_width_half_truncated",
+                                      {735, 0, 935, 300},
+                                      {0, 0, 177, 400},
+                                      kDesktop,
+                                      {935, 0, 1112, 300}},
+                             // No test for room on the left.
+                             DockCase{"left_side_may_leave_the_screen",
+                                      {0, 20, 1000, 400},
+                                      kPanel176,
+                                      kDesktop,
+                                      {-176, 20, 0, 400}},
+                             DockCase{"second_screen_to_the_right",
+                                      {1700, 50, 1900, 350},
+                                      kPanel176,
+                                      {1024, 0, 2048, 768},
+                                      {1900, 50, 2076, 350}}),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
+class PanelTest : public CalcWindowTest {};
+
+TEST_F(PanelTest, ButtonShowsThePanelDockedRightAndHidesIt)
+{
+    Start();
+    EXPECT_FALSE(Panel().isVisible());
+    EXPECT_TRUE(Dlg().PanelHidden());
+    EXPECT_EQ(Panel().windowFlags() & (Qt::Tool | Qt::FramelessWindowHint),
+              Qt::Tool | Qt::FramelessWindowHint);
+    EXPECT_EQ(Panel().parentWidget(), &Dlg()) << "owned by the main window";
+    const int designedWidth = Panel().width();
+
+    Dlg().move(40, 30);
+    Click(1022);
+    const QRect w = Dlg().frameGeometry();
+    const QRect p = Panel().frameGeometry();
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_FALSE(Dlg().PanelHidden());
+    EXPECT_EQ(Button(1022)->text(), "<<");
+    EXPECT_EQ(p.left(), w.right() + 1);
+    EXPECT_EQ(p.top(), w.top());
+    EXPECT_EQ(p.height(), w.height());
+    EXPECT_EQ(p.width(), designedWidth);
+    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+
+    Click(1022);
+    EXPECT_FALSE(Panel().isVisible());
+    EXPECT_TRUE(Dlg().PanelHidden());
+    EXPECT_EQ(Button(1022)->text(), ">>");
+    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+}
+
+TEST_F(PanelTest, ShownPanelFollowsTheWindowAndDocksLeftAtTheScreenEdge)
+{
+    Start();
+    Click(1022);
+    Dlg().move(150, 60);
+    EXPECT_EQ(Panel().frameGeometry().topLeft(), QPoint(Dlg().frameGeometry().right() + 1, 60));
+
+    // Too little room on the right: the panel goes to the left side.
+    const QRect screen = Dlg().screen()->geometry();
+    const int x = screen.right() + 1 - Dlg().frameGeometry().width() - Panel().width() / 2;
+    Dlg().move(x, 80);
+    EXPECT_EQ(Panel().frameGeometry().right() + 1, Dlg().frameGeometry().left());
+    EXPECT_EQ(Panel().frameGeometry().top(), 80);
+    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+
+    // Hidden, it stays hidden when the window moves.
+    Click(1022);
+    Dlg().move(200, 90);
+    EXPECT_FALSE(Panel().isVisible());
+}
+
+// Positions are recorded only when 0 < x < 2000 and 0 < y < 2000.
+TEST_F(PanelTest, WindowPositionIsRecordedOnlyInsideTheRange)
+{
+    Start();
+    struct Move {
+        QPoint to;
+        QPoint recorded;
+    };
+    for (const Move m : {Move{{150, 60}, {150, 60}}, Move{{0, 70}, {150, 60}},
+                         Move{{160, 0}, {150, 60}}, Move{{2000, 70}, {150, 60}},
+                         Move{{170, 1999}, {170, 1999}}, Move{{-50, 70}, {170, 1999}}}) {
+        Dlg().move(m.to);
+        EXPECT_EQ(QPoint(Dlg().WindowX(), Dlg().WindowY()), m.recorded)
+            << m.to.x() << "," << m.to.y();
+    }
+    CloseBox();
+    EXPECT_EQ(ReadBytes(DataPath("pos.dat")), std::string("170\r\n1999\r\n"));
+}
+
+TEST_F(PanelTest, MinimisingHidesThePanelAndRestoringDocksItAgain)
+{
+    Start();
+    Dlg().move(100, 100);
+    Click(1022);
+    Dlg().setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Panel().isVisible());
+    EXPECT_FALSE(Dlg().PanelHidden()) << "still open as far as the state file goes";
+    Dlg().setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_EQ(Panel().frameGeometry().left(), Dlg().frameGeometry().right() + 1);
+}
+
+TEST_F(PanelTest, FailingSwapWithThePanelHiddenRevealsIt)
+{
+    Start();
+    Type(1015, "1.2000");
+    Type(1017, "1.2100");
+    Click(1007); // Profit mode reads the panel's fields
+    Edit(1012)->setText("0.0x02");
+    ASSERT_FALSE(Panel().isVisible());
+    Edit(1018)->setFocus();
+    QTest::keyClick(Edit(1018), Qt::Key_Return);
+
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_FALSE(Dlg().PanelHidden());
+    EXPECT_EQ(Button(1022)->text(), "<<");
+    EXPECT_EQ(FocusIn(&Panel()), Edit(1012));
+    EXPECT_EQ(Edit(1012)->selectedText(), "x");
+}
+
+TEST_F(PanelTest, CommentsPlaceholderGoesAtTheFirstFocusOnly)
+{
+    Start();
+    Click(1022);
+    QPlainTextEdit* box = Comments();
+    EXPECT_EQ(box->toPlainText(), "Comments...");
+    box->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->toPlainText(), "");
+    QTest::keyClicks(box, "long EURUSD");
+    QTest::keyClick(box, Qt::Key_Return); // a line break in the comments box
+    QTest::keyClicks(box, "news at 14:30");
+    Edit(1024)->setFocus();
+    box->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(1032), "long EURUSD\r\nnews at 14:30");
+
+    // A text that only begins with the placeholder stays.
+    box->setPlainText("Comments... and more");
+    Edit(1024)->setFocus();
+    box->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(1032), "Comments... and more");
+}
+
+TEST_F(PanelTest, EnterInAPanelFieldRunsResultAndEscapeLeavesThePanelOpen)
+{
+    Start();
+    Click(1022);
+    Type(1015, "1.2000");
+    Type(1017, "1.2100");
+    Type(1020, "");
+    Type(1011, "0");
+    QTest::keyClick(Edit(1011), Qt::Key_Return);
+    EXPECT_FALSE(Text(1020).empty()) << "Enter in Commission ran Result";
+    EXPECT_TRUE(Panel().isVisible());
+
+    QTest::keyClick(Edit(1011), Qt::Key_Escape);
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_TRUE(Dlg().isVisible());
+    EXPECT_FALSE(Dlg().PanelHidden());
+}
+
+} // namespace

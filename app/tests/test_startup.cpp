@@ -1,0 +1,210 @@
+// Start-up, the close box and Esc: what the calculator window shows at start
+// and what it leaves in the data folder.
+#include "CalcWindowTest.h"
+
+#include "calc/CalcIds.h"
+#include "storage/DataFiles.h"
+#include "templates/TemplateStore.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <array>
+
+using namespace apptest;
+
+namespace {
+
+const std::string kFirstRunState("0\r\n1\r\n1\r\n\0", 10);
+
+class StartupTest : public CalcWindowTest {};
+
+// The ten template figures on the window, in line order.
+std::array<std::string, 10> TemplateFigures(app::CCalculatorDlg& dlg)
+{
+    std::array<std::string, 10> f;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        f[i] = dlg.GetFieldText(tmpl::kTemplateFieldIds[i]);
+    return f;
+}
+
+TEST_F(StartupTest, FirstRunShowsTheDefaultTemplatesAndAppliesTheFirst)
+{
+    Start();
+    EXPECT_TRUE(Dlg().isVisible());
+    EXPECT_EQ(Dlg().windowTitle(), "Calculator");
+    EXPECT_EQ(Dlg().pos(), QPoint(0, 0)) << "the top-left corner of the screen, not centred";
+
+    QStringList items;
+    for (int i = 0; i < TemplateList()->count(); ++i)
+        items << TemplateList()->itemText(i);
+    EXPECT_EQ(items, QStringList({"USDCHF: Lot 0.50", "EURUSD: Leverage 100",
+                                  "EURCHF: Leverage 150", "Edit template..."}));
+    EXPECT_EQ(TemplateList()->currentIndex(), 0);
+    EXPECT_EQ(TemplateFigures(Dlg()),
+              (std::array<std::string, 10>{"50.0", "2.0", "150", "200", "/1.2732", "0.00025",
+                                           "-0.00025", "1", "10000", "1000"}));
+    for (const int id : {1015, 1014, 1017})
+        EXPECT_EQ(Text(id), "") << id;
+    EXPECT_EQ(Text(1032), "Comments...");
+
+    // Universal mode, a buy, every field editable in the field font, the
+    // focus on Open Pos, the panel hidden.
+    EXPECT_TRUE(Button(1009)->isChecked());
+    EXPECT_TRUE(Button(1026)->isChecked());
+    EXPECT_FALSE(Button(1027)->isChecked());
+    for (const int id : {1016, 1018, 1015, 1017, 1014, 1019, 1020}) {
+        EXPECT_TRUE(Edit(id)->isEnabled() && !Edit(id)->isReadOnly()) << id;
+        EXPECT_EQ(Widget(id)->property("figureFont").toString(), "field") << id;
+    }
+    for (const int id : {1032, 1024, 1011, 1012, 1013, 1045, 1046, 1029, 1028, 1031, 1030})
+        EXPECT_EQ(Widget(id)->property("figureFont").toString(), "field") << id;
+    EXPECT_EQ(FocusIn(&Dlg()), Edit(1015));
+    EXPECT_FALSE(Panel().isVisible());
+    EXPECT_EQ(Button(1022)->text(), ">>");
+}
+
+TEST_F(StartupTest, FirstRunWritesTheThreeFilesAtTheCloseBox)
+{
+    Start();
+    EXPECT_EQ(DataFolderEntries(), std::vector<std::string>{"template.dat"});
+
+    CloseBox();
+    EXPECT_FALSE(Dlg().isVisible());
+    EXPECT_EQ(DataFolderEntries(),
+              (std::vector<std::string>{"data.dat", "pos.dat", "template.dat"}));
+    const auto templates = ReadBytes(DataPath("template.dat"));
+    ASSERT_TRUE(templates);
+    EXPECT_EQ(templates->size(), 226u);
+    EXPECT_EQ(*templates, std::string(tmpl::kDefaultTemplates));
+    EXPECT_EQ(ReadBytes(DataPath("data.dat")), kFirstRunState);
+    // The window never left the corner, where no position is recorded.
+    EXPECT_EQ(ReadBytes(DataPath("pos.dat")), std::string("0\r\n0\r\n"));
+}
+
+TEST_F(StartupTest, EscEndsTheWindowWithoutWritingAnything)
+{
+    // First run: only the default template file, as start-up wrote it.
+    Start();
+    QTest::keyClick(Edit(1015), Qt::Key_Escape);
+    EXPECT_FALSE(Dlg().isVisible());
+    EXPECT_EQ(DataFolderEntries(), std::vector<std::string>{"template.dat"});
+    EXPECT_EQ(ReadBytes(DataPath("template.dat")), std::string(tmpl::kDefaultTemplates));
+
+    // A later run with changed state: the files stay as they were.
+    const std::string pos = "40\r\n30\r\n";
+    WriteBytes(DataPath("pos.dat"), pos);
+    WriteBytes(DataPath("data.dat"), kFirstRunState);
+    Restart();
+    Click(1021); // Top off
+    Click(1022); // panel open
+    Dlg().move(300, 200);
+    QTest::keyClick(Edit(1016), Qt::Key_Escape);
+    EXPECT_FALSE(Dlg().isVisible());
+    EXPECT_EQ(ReadBytes(DataPath("pos.dat")), pos);
+    EXPECT_EQ(ReadBytes(DataPath("data.dat")), kFirstRunState);
+    EXPECT_EQ(ReadBytes(DataPath("template.dat")), std::string(tmpl::kDefaultTemplates));
+}
+
+TEST_F(StartupTest, StateIsKeptFromOneRunToTheNext)
+{
+    Start();
+    TemplateList()->setFocus();
+    QTest::keyClick(TemplateList(), Qt::Key_Down); // the user picks the third template
+    QTest::keyClick(TemplateList(), Qt::Key_Down);
+    ASSERT_EQ(TemplateList()->currentIndex(), 2);
+    Click(1021); // Top off
+    Click(1022); // panel open
+    Dlg().move(312, 145);
+    QCoreApplication::processEvents();
+    CloseBox();
+    EXPECT_EQ(ReadBytes(DataPath("data.dat")), std::string("2\r\n0\r\n0\r\n\0", 10));
+    EXPECT_EQ(ReadBytes(DataPath("pos.dat")), std::string("312\r\n145\r\n"));
+
+    const QSize designed = Dlg().size();
+    Restart();
+    EXPECT_EQ(Dlg().pos(), QPoint(312, 145));
+    EXPECT_EQ(Dlg().size(), designed);
+    EXPECT_EQ(TemplateList()->currentIndex(), 2);
+    EXPECT_EQ(TemplateFigures(Dlg()),
+              (std::array<std::string, 10>{"150", "0.5", "200", "300", "/1.2432", "0.00025",
+                                           "-0.00030", "1", "10000", "1000"}));
+    EXPECT_FALSE(Dlg().TopMost());
+    EXPECT_FALSE(Dlg().windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_EQ(Button(1022)->text(), "<<");
+    EXPECT_EQ(Panel().frameGeometry().left(), Dlg().frameGeometry().right() + 1);
+}
+
+// A stored index that names no template is brought into the list before it
+// is used: start-up never opens the Edit Template dialog.
+struct IndexCase {
+    const char* tag;
+    const char* record;
+    int selected;
+};
+
+class StoredIndexTest : public CalcWindowTest, public ::testing::WithParamInterface<IndexCase> {};
+
+TEST_P(StoredIndexTest, SelectsATemplateOfTheList)
+{
+    WriteBytes(DataPath("data.dat"), std::string(GetParam().record, 10));
+    UnexpectedModalGuard guard;
+    Start();
+    EXPECT_FALSE(guard.Opened()) << "start-up opened a dialog";
+    EXPECT_EQ(TemplateList()->currentIndex(), GetParam().selected);
+    EXPECT_EQ(tmpl::g_nTemplate, GetParam().selected);
+    EXPECT_EQ(Text(1016), std::string(GetParam().selected == 2 ? "150" : "50.0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StoredIndexTest,
+                         ::testing::Values(IndexCase{"index_equal_to_count", "3\r\n1\r\n1\r\n\0",
+                                                     2},
+                                           IndexCase{"index_far_past_end", "99\r\n1\r\n1\r\n", 2},
+                                           IndexCase{"negative_index", "-1\r\n1\r\n1\r\n", 0}),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
+TEST_F(StartupTest, TemplatesThatCannotBeSavedAreReportedAndTheWindowStillCloses)
+{
+    Start();
+    // Something now stands in the file's way: a folder of the same name.
+    const QString path = QString::fromStdString(DataPath("template.dat"));
+    QFile::remove(path);
+    QDir().mkpath(path + "/inside");
+
+    QString text;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        text = guitest::MessageBoxText(box);
+        guitest::ClickButton(box, "OK");
+    });
+    CloseBox();
+    EXPECT_TRUE(guitest::LastAnswerRan());
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
+    EXPECT_FALSE(Dlg().isVisible());
+    // The state files were still written.
+    EXPECT_EQ(ReadBytes(DataPath("data.dat")), kFirstRunState);
+    EXPECT_EQ(ReadBytes(DataPath("pos.dat")), std::string("0\r\n0\r\n"));
+}
+
+TEST_F(StartupTest, ClearEmptiesTheWorkCellsOnly)
+{
+    Start();
+    Type(1015, "1.2000");
+    Type(1017, "1.2100");
+    Type(1014, "1.1950");
+    Type(1019, "");
+    Type(1020, "");
+    Click(1001);
+    ASSERT_FALSE(Text(1019).empty()); // the loss and the derived figures were computed
+    ASSERT_FALSE(Text(1020).empty());
+    ASSERT_FALSE(Text(1029).empty());
+    Click(1065);
+    for (const int id : {1015, 1017, 1014, 1019, 1020, 1029, 1028, 1031, 1030})
+        EXPECT_EQ(Text(id), "") << id;
+    EXPECT_EQ(Text(1016), "50.0");
+    EXPECT_EQ(Text(1018), "2.0");
+    EXPECT_EQ(Text(1012), "-0.00025");
+    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+}
+
+} // namespace

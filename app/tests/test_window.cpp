@@ -1,0 +1,386 @@
+// Always on top, tooltips, the About entry, the report and the template list
+// of the calculator window; the platform choice of the program.
+#include "CalcWindowTest.h"
+
+#include "app/Platform.h"
+#include "storage/Report.h"
+#include "templates/TemplateStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <ctime>
+
+using namespace apptest;
+
+namespace {
+
+class WindowTest : public CalcWindowTest {};
+
+// --- Always on top ---------------------------------------------------------
+
+TEST_F(WindowTest, TopTogglesTheBandWithoutRecreatingTheWindow)
+{
+    Start();
+    // No "data.dat": top-most.
+    QWindow* handle = Dlg().windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const WId id = Dlg().winId();
+    EXPECT_TRUE(Dlg().TopMost());
+    EXPECT_TRUE(handle->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(Dlg().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Button(1021)->property("pinIcon").toInt(), 134);
+    EXPECT_EQ(Button(1021)->icon().cacheKey(), Dlg().TopMostIcon().cacheKey());
+    Click(1022); // the panel is open while the band changes
+
+    for (const bool topMost : {false, true, false}) {
+        Click(1021);
+        EXPECT_EQ(Dlg().windowHandle(), handle);
+        EXPECT_EQ(Dlg().winId(), id);
+        EXPECT_TRUE(Dlg().isVisible());
+        EXPECT_EQ(Dlg().TopMost(), topMost);
+        EXPECT_EQ(bool(handle->flags() & Qt::WindowStaysOnTopHint), topMost);
+        EXPECT_EQ(bool(Dlg().windowFlags() & Qt::WindowStaysOnTopHint), topMost);
+        EXPECT_EQ(Button(1021)->property("pinIcon").toInt(), topMost ? 134 : 133);
+        EXPECT_EQ(Button(1021)->icon().cacheKey(),
+                  (topMost ? Dlg().TopMostIcon() : Dlg().NotTopMostIcon()).cacheKey());
+        // The panel still belongs to the same window.
+        EXPECT_TRUE(Panel().isVisible());
+        EXPECT_EQ(Panel().windowHandle()->transientParent(), handle);
+    }
+}
+
+TEST_F(WindowTest, TopStateSurvivesARestart)
+{
+    Start();
+    Click(1021);
+    CloseBox();
+    Restart();
+    EXPECT_FALSE(Dlg().TopMost());
+    EXPECT_FALSE(Dlg().windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Button(1021)->property("pinIcon").toInt(), 133);
+
+    Click(1021);
+    CloseBox();
+    Restart();
+    EXPECT_TRUE(Dlg().TopMost());
+    EXPECT_TRUE(Dlg().windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Button(1021)->property("pinIcon").toInt(), 134);
+}
+
+// --- Tooltips ----------------------------------------------------------------
+
+struct TipCase {
+    const char* tag;
+    int id;
+    const char* text;
+};
+
+class ToolTipTest : public CalcWindowTest, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(ToolTipTest, ControlCarriesItsText)
+{
+    Start();
+    EXPECT_EQ(Widget(GetParam().id)->toolTip(), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ToolTipTest,
+    ::testing::Values(
+        TipCase{"universal_mode", 1009, "Smart calculate mode"},
+        TipCase{"open_pos", 1003, "Open position"}, TipCase{"stop_loss", 1004, "Stop Loss"},
+        TipCase{"take_profit", 1005, "Take Profit"}, TipCase{"lots", 1002, "Quantity lots"},
+        TipCase{"leverage", 1008, "Leverage"}, TipCase{"loss", 1006, "Loss"},
+        TipCase{"profit", 1007, "Profit"}, TipCase{"save", 1069, "Save all info"},
+        TipCase{"top", 1021, "Top / Non-top toggle"}, TipCase{"result", 1001, "Calculate (Enter)"},
+        TipCase{"clear", 1065, "Clear work's cells"},
+        TipCase{"more", 1022, "Show / Hide more setting"}, TipCase{"buy", 1026, "Buy lots"},
+        TipCase{"sell", 1027, "Sell lots"}, TipCase{"template_list", 1023, "Tmplates"},
+        // No tooltip on the edit fields or anywhere on the panel.
+        TipCase{"edit_open_pos", 1015, ""}, TipCase{"edit_leverage", 1016, ""},
+        TipCase{"edit_profit", 1020, ""}, TipCase{"panel_swap", 1012, ""},
+        TipCase{"panel_comments", 1032, ""}, TipCase{"panel_one_pip", 1029, ""}),
+    [](const auto& row) { return std::string(row.param.tag); });
+
+TEST_F(WindowTest, PanelHasNoToolTipAnywhere)
+{
+    Start();
+    EXPECT_TRUE(Panel().toolTip().isEmpty());
+    for (QWidget* w : Panel().findChildren<QWidget*>())
+        EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+}
+
+// --- About -------------------------------------------------------------------
+
+class SysCommandTest : public CalcWindowTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(SysCommandTest, AboutCommandOpensTheAboutBox)
+{
+    Start();
+    QString title;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        title = box->windowTitle();
+        box->close();
+    });
+    Dlg().OnSysCommand(GetParam());
+    EXPECT_TRUE(guitest::LastAnswerRan());
+    EXPECT_EQ(title, "About Quorvane");
+}
+
+// 16 with any of its low four bits set.
+INSTANTIATE_TEST_SUITE_P(Ids, SysCommandTest, ::testing::Values(16u, 17u, 24u, 31u));
+
+TEST_F(WindowTest, OtherCommandsOpenNothing)
+{
+    Start();
+    for (const unsigned id : {0u, 15u, 32u, 48u, 0xF060u}) {
+        UnexpectedModalGuard guard;
+        Dlg().OnSysCommand(id);
+        EXPECT_FALSE(guard.Opened()) << id;
+    }
+}
+
+TEST_F(WindowTest, ContextMenuOfTheBackgroundAndF1OpenTheAboutBox)
+{
+    Start();
+    Dlg().activateWindow();
+    QCoreApplication::processEvents();
+
+    // F1.
+    guitest::AnswerNextModal([](QWidget* box) { box->close(); });
+    QTest::keyClick(Edit(1015), Qt::Key_F1);
+    EXPECT_TRUE(guitest::LastAnswerRan());
+
+    // Right click on the background: one item, "&About Calculator...".
+    QStringList items;
+    bool menuSeen = false;
+    QTimer::singleShot(50, [&]() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        menuSeen = true;
+        for (QAction* a : menu->actions())
+            items << a->text();
+        guitest::AnswerNextModal([](QWidget* box) { box->close(); });
+        menu->setActiveAction(menu->actions().constFirst());
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint background(1, 1);
+    ASSERT_EQ(Dlg().childAt(background), nullptr);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, background, Dlg().mapToGlobal(background));
+    QApplication::sendEvent(&Dlg(), &event);
+    ASSERT_TRUE(menuSeen);
+    EXPECT_EQ(items, QStringList{"&About Calculator..."});
+    EXPECT_TRUE(guitest::LastAnswerRan()) << "the item opened the About box";
+}
+
+// --- Report --------------------------------------------------------------------
+
+class SaveTest : public CalcWindowTest {
+  protected:
+    // The texts the first run shows, with a two-line comment.
+    storage::ReportTexts FirstRunTexts()
+    {
+        storage::ReportTexts t;
+        t.comment = "hedge\r\nclose Friday";
+        t.left = {"50.0", "2.0", "", "", "", "150", "200"};
+        t.right = {"/1.2732", "0.00025", "-0.00025", "1", "10000", "1000", "", "", "", ""};
+        return t;
+    }
+    // The report as built at some second between `from` and `to`, or empty.
+    std::string ReportBetween(const QString& shown, std::time_t from, std::time_t to)
+    {
+        for (std::time_t t = from; t <= to; ++t) {
+            const std::string r = storage::BuildReportText(t, FirstRunTexts());
+            if (QString::fromStdString(r) == shown)
+                return r;
+        }
+        return {};
+    }
+    // Presses "Save", answers the "Save info" box with `answer` and the save
+    // dialog with `file` (when the box is answered with OK).
+    QString Save(const QString& answer, const QString& file, std::string* report)
+    {
+        QString caption, shown;
+        guitest::AnswerNextModal([&](QWidget* box) {
+            caption = box->windowTitle();
+            shown = guitest::MessageBoxText(box);
+            if (answer == "OK") {
+                guitest::AnswerNextModal([&](QWidget* dialog) {
+                    auto* fd = qobject_cast<QFileDialog*>(dialog);
+                    ASSERT_NE(fd, nullptr);
+                    fd->selectFile(file);
+                    static_cast<QDialog*>(fd)->accept();
+                });
+            }
+            guitest::ClickButton(box, answer);
+        });
+        const std::time_t from = std::time(nullptr);
+        Click(1069);
+        const std::time_t to = std::time(nullptr);
+        EXPECT_EQ(caption, "Save info");
+        *report = ReportBetween(shown, from, to);
+        EXPECT_FALSE(report->empty()) << "the box did not show the report as built:\n"
+                                      << shown.toStdString();
+        return shown;
+    }
+    void TypeComment()
+    {
+        Click(1022);
+        Comments()->setFocus();
+        QTest::keyClicks(Comments(), "hedge");
+        QTest::keyClick(Comments(), Qt::Key_Return);
+        QTest::keyClicks(Comments(), "close Friday");
+    }
+};
+
+TEST_F(SaveTest, ReportIsShownThenAppendedTwiceToOneFile)
+{
+    Start();
+    TypeComment();
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath("journal"); // no extension typed
+    const std::string file = dir.filePath("journal.txt").toStdString();
+
+    std::string first, second;
+    Save("OK", chosen, &first);
+    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(ReadBytes(file), first);
+    Save("OK", chosen, &second);
+    EXPECT_EQ(ReadBytes(file), first + second);
+    const auto bytes = ReadBytes(file);
+    ASSERT_TRUE(bytes && !bytes->empty());
+    EXPECT_EQ(bytes->back(), '-') << "no line break after the last report";
+    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+}
+
+TEST_F(SaveTest, CancelWritesNothing)
+{
+    Start();
+    TypeComment();
+    const QStringList before = QDir::current().entryList(QDir::Files);
+    QString shown;
+    {
+        UnexpectedModalGuard* guard = nullptr;
+        guitest::AnswerNextModal([&](QWidget* box) {
+            shown = guitest::MessageBoxText(box);
+            guitest::ClickButton(box, "Cancel");
+            guard = new UnexpectedModalGuard; // a save dialog must not follow
+        });
+        Click(1069);
+        ASSERT_NE(guard, nullptr);
+        EXPECT_FALSE(guard->Opened());
+        delete guard;
+    }
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), before);
+    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+}
+
+TEST_F(SaveTest, FileThatCannotBeWrittenIsReported)
+{
+    Start();
+    TypeComment();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("missing-folder/journal.txt");
+    QString failure;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        guitest::AnswerNextModal([&](QWidget* dialog) {
+            auto* fd = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(fd, nullptr);
+            fd->selectFile(file);
+            guitest::AnswerNextModal([&](QWidget* message) {
+                failure = guitest::MessageBoxText(message);
+                guitest::ClickButton(message, "OK");
+            });
+            static_cast<QDialog*>(fd)->accept();
+        });
+        guitest::ClickButton(box, "OK");
+    });
+    Click(1069);
+    EXPECT_TRUE(failure.contains(file)) << failure.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+}
+
+// --- Template list -------------------------------------------------------------
+
+TEST_F(WindowTest, ChoosingATemplateWritesItsTenFiguresOnly)
+{
+    Start();
+    Type(1015, "1.3000");
+    Type(1017, "1.3100");
+    Type(1014, "1.2950");
+    Click(1004); // Stop Loss mode: Stop Loss read-only, Take Profit and Profit disabled
+    TemplateList()->setFocus();
+    QTest::keyClick(TemplateList(), Qt::Key_Down);
+    EXPECT_EQ(tmpl::g_nTemplate, 1);
+    const char* expected[][2] = {{"1016", "100.0"},    {"1018", "1.0"},    {"1019", "100"},
+                                 {"1020", "200"},      {"1024", "1.0"},    {"1011", "0.00025"},
+                                 {"1012", "-0.00025"}, {"1013", "0"},      {"1045", "10000"},
+                                 {"1046", "1000"},     {"1015", "1.3000"}, {"1017", "1.3100"},
+                                 {"1014", "1.2950"},   {"1029", ""}};
+    for (const auto& e : expected)
+        EXPECT_EQ(Text(std::atoi(e[0])), e[1]) << e[0];
+    EXPECT_EQ(Dlg().Core().m_nMode, 5);
+    EXPECT_TRUE(Dlg().Core().m_bBuy);
+    EXPECT_FALSE(Edit(1020)->isEnabled());
+}
+
+TEST_F(WindowTest, EditTemplateItemRunsTheDialogThenReappliesTheChosenTemplate)
+{
+    Start();
+    TemplateList()->setFocus();
+    QTest::keyClick(TemplateList(), Qt::Key_Down); // EURUSD
+    Type(1016, "7");
+    QString title;
+    guitest::AnswerNextModal([&](QWidget* dialog) {
+        title = dialog->windowTitle();
+        guitest::ClickButton(dialog, "Cancel");
+    });
+    QTest::keyClick(TemplateList(), Qt::Key_End); // "Edit template..."
+    EXPECT_TRUE(guitest::LastAnswerRan());
+    EXPECT_EQ(title, "Edit Template");
+    EXPECT_EQ(TemplateList()->count(), 4);
+    EXPECT_EQ(TemplateList()->currentIndex(), 1);
+    EXPECT_EQ(TemplateList()->itemText(3), "Edit template...");
+    EXPECT_EQ(Text(1016), "100.0") << "the chosen template was applied again";
+}
+
+// --- Platform --------------------------------------------------------------------
+
+struct PlatformCase {
+    const char* tag;
+    const char* qpa;
+    const char* wayland;
+    const char* display;
+    app::PlatformChoice choice;
+};
+
+class PlatformTest : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(PlatformTest, ChoosesThePlatform)
+{
+    const PlatformCase& c = GetParam();
+    EXPECT_EQ(app::ChoosePlatform(c.qpa, c.wayland, c.display), c.choice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlatformTest,
+    ::testing::Values(
+        PlatformCase{"platform_given_wins", "offscreen", nullptr, nullptr,
+                     app::PlatformChoice::AsGiven},
+        PlatformCase{"wayland_with_xwayland_uses_xcb", nullptr, "wayland-0", ":0",
+                     app::PlatformChoice::Xcb},
+        PlatformCase{"x11_only", nullptr, nullptr, ":0", app::PlatformChoice::AsGiven},
+        PlatformCase{"wayland_only", nullptr, "wayland-0", nullptr, app::PlatformChoice::AsGiven},
+        PlatformCase{"no_display", nullptr, nullptr, nullptr, app::PlatformChoice::NoDisplay},
+        PlatformCase{"empty_values_are_unset", "", "", "", app::PlatformChoice::NoDisplay}),
+    [](const auto& row) { return std::string(row.param.tag); });
+
+} // namespace
