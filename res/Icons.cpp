@@ -375,40 +375,47 @@ QImage Disabled(const QImage& src)
     return img;
 }
 
+// Draws the icon into a square of `px` device pixels.
+QImage Render(DrawFn draw, int px, QIcon::Mode mode)
+{
+    QImage img(std::max(1, px), std::max(1, px), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        draw(p, img.width());
+    }
+    return mode == QIcon::Disabled ? Disabled(img) : img;
+}
+
 class PaintedIconEngine final : public QIconEngine {
   public:
     explicit PaintedIconEngine(DrawFn draw) : m_draw(draw) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
     {
         const int side = std::min(rect.width(), rect.height());
         if (side <= 0)
             return;
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap pm = scaledPixmap(QSize(side, side), mode, state, dpr);
-        painter->drawPixmap(QRect(rect.x() + (rect.width() - side) / 2,
-                                  rect.y() + (rect.height() - side) / 2, side, side),
-                            pm);
+        QImage img = Render(m_draw, Round(side * dpr), mode);
+        img.setDevicePixelRatio(dpr);
+        painter->drawImage(QRect(rect.x() + (rect.width() - side) / 2,
+                                 rect.y() + (rect.height() - side) / 2, side, side),
+                           img);
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    // `size` in device pixels.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        return scaledPixmap(size, mode, state, 1.0);
+        return QPixmap::fromImage(Render(m_draw, std::min(size.width(), size.height()), mode));
     }
 
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    // QIcon asks for high-resolution pixmaps with `size` already in device
+    // pixels; `scale` is the device pixel ratio they are shown at.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
     {
-        const int side = std::min(size.width(), size.height());
-        const int px = std::max(1, Round(side * scale));
-        QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter p(&img);
-            m_draw(p, px);
-        }
-        if (mode == QIcon::Disabled)
-            img = Disabled(img);
-        QPixmap pm = QPixmap::fromImage(img);
+        QPixmap pm = pixmap(size, mode, state);
         pm.setDevicePixelRatio(scale);
         return pm;
     }

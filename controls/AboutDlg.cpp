@@ -1,0 +1,38 @@
+#include "AboutDlg.h"
+
+#include "res/DialogTemplates.h"
+
+#include <QLabel>
+
+#include <string>
+
+namespace controls {
+
+namespace {
+constexpr int IDC_SUPPORT = 1075;
+constexpr int IDC_HOMEPAGE = 1076;
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::IDD_ABOUTBOX, parent) {}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange()
+{
+    m_linkSupport.SubclassDlgItem(Item<QLabel>(IDC_SUPPORT));
+    m_linkHome.SubclassDlgItem(Item<QLabel>(IDC_HOMEPAGE));
+}
+
+bool CAboutDlg::OnInitDialog()
+{
+    const bool result = CDialog::OnInitDialog();
+    // Both links now show their own text as tooltip and target.
+    DoDataExchange();
+    m_linkSupport.SetTooltipText("Send email to support");
+    m_linkSupport.SetLink((std::string("mailto:") + kSupportAddress).c_str());
+    // The home page keeps the tooltip made from its text ("Go to Home page").
+    m_linkHome.SetLink(kHomePage);
+    return result;
+}
+
+} // namespace controls
