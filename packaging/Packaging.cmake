@@ -23,25 +23,25 @@ endif()
 install(FILES ${QV_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QV_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The icon: qv_render_icons draws icon 128 at each size into a folder (as
-# <size>.png); each picture is installed under the application id.
+# The icon: qv_render_icons draws icon 128 into a folder as quorvane-<size>.png
+# for each of these sizes; each picture is installed under the application id.
 if(TARGET qv_render_icons)
   set(_qv_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging/icons)
   set(_qv_icon_outputs)
   foreach(_size IN LISTS QV_ICON_SIZES)
-    list(APPEND _qv_icon_outputs ${_qv_icon_dir}/${_size}.png)
+    list(APPEND _qv_icon_outputs ${_qv_icon_dir}/quorvane-${_size}.png)
   endforeach()
   add_custom_command(
     OUTPUT ${_qv_icon_outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_qv_icon_dir}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:qv_render_icons> ${_qv_icon_dir} ${QV_ICON_SIZES}
+            $<TARGET_FILE:qv_render_icons> ${_qv_icon_dir}
     DEPENDS qv_render_icons
     COMMENT "Drawing the application icon for the hicolor theme"
     VERBATIM)
   add_custom_target(qv_icons ALL DEPENDS ${_qv_icon_outputs})
   foreach(_size IN LISTS QV_ICON_SIZES)
-    install(FILES ${_qv_icon_dir}/${_size}.png
+    install(FILES ${_qv_icon_dir}/quorvane-${_size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
             RENAME ${QV_APP_ID}.png)
   endforeach()
@@ -86,7 +86,7 @@ It also shows the value of one pip, the pips to both targets and the
 profit/loss ratio. Instruments are kept as named templates.")
 set(CPACK_PACKAGE_CONTACT "Brindlecove Software <support@brindlecove.com>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brindlecove Software <support@brindlecove.com>")
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The shared libraries' packages (Qt 6 widgets and what they need) come from
