@@ -10,10 +10,14 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextCursor>
 
 #include <cstdio>
@@ -37,8 +41,8 @@ std::string Ss(const QString& text)
 DialogUnits DialogUnits::FromFont(const QFont& font)
 {
     const QFontMetrics fm(font);
-    const int extent =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int extent = fm.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     DialogUnits u;
     u.bx = (extent / 26 + 1) / 2;
     u.by = fm.height();
@@ -59,15 +63,24 @@ int MulDiv(int a, int b, int c)
 }
 } // namespace
 
-int DialogUnits::X(int du) const { return MulDiv(du, bx, 4); }
-int DialogUnits::Y(int du) const { return MulDiv(du, by, 8); }
+int DialogUnits::X(int du) const
+{
+    return MulDiv(du, bx, 4);
+}
+int DialogUnits::Y(int du) const
+{
+    return MulDiv(du, by, 8);
+}
 
 QRect DialogUnits::Rect(int x, int y, int cx, int cy) const
 {
     return QRect(X(x), Y(y), X(cx), Y(cy));
 }
 
-QFont DialogFont() { return QApplication::font(); }
+QFont DialogFont()
+{
+    return QApplication::font();
+}
 
 QFont FigureFont(const QFont& dialogFont)
 {
@@ -94,25 +107,50 @@ QFont FigureFont(const QFont& dialogFont)
 
 // --- Edit field ------------------------------------------------------------------
 
+// Marks the user's own input (typing, pasting, dropping) while it is applied,
+// so that the field's checks judge it against the text it had before. Text the
+// program sets is never refused: it passes the checks outside such a scope.
+class UserInputScope {
+  public:
+    explicit UserInputScope(CEdit* edit) : m_edit(edit)
+    {
+        if (m_edit->m_userInput++ == 0)
+            m_edit->m_textBefore = m_edit->text();
+    }
+    ~UserInputScope() { --m_edit->m_userInput; }
+    UserInputScope(const UserInputScope&) = delete;
+    UserInputScope& operator=(const UserInputScope&) = delete;
+
+  private:
+    CEdit* m_edit;
+};
+
 namespace {
 class EditValidator : public QValidator {
-public:
+  public:
     explicit EditValidator(CEdit* edit) : QValidator(edit), m_edit(edit) {}
     State validate(QString& input, int&) const override
     {
+        if (!m_edit->InUserInput())
+            return Acceptable;
+        const QString& before = m_edit->TextBeforeInput();
+        // A refused character never comes in (deleting one that the program
+        // put there is still possible).
         for (QChar c : m_edit->RefusedChars()) {
-            if (input.contains(c))
+            if (input.count(c) > before.count(c))
                 return Invalid;
         }
-        // A field without horizontal scrolling takes no more than fits, but
-        // text the program put there may still be shortened.
-        if (!m_edit->AutoHScroll() && input.size() > m_edit->text().size() &&
-            !m_edit->TextFits(input))
-            return Invalid;
+        // A field without horizontal scrolling takes no more than fits; text
+        // the program put there may still be shortened.
+        if (!m_edit->AutoHScroll() && !m_edit->TextFits(input)) {
+            const QFontMetrics fm(m_edit->font());
+            if (fm.horizontalAdvance(input) > fm.horizontalAdvance(before))
+                return Invalid;
+        }
         return Acceptable;
     }
 
-private:
+  private:
     CEdit* m_edit;
 };
 } // namespace
@@ -124,10 +162,67 @@ CEdit::CEdit(QWidget* parent) : QLineEdit(parent)
 
 bool CEdit::TextFits(const QString& text) const
 {
-    const QMargins tm = textMargins();
-    // The frame and the line edit's own horizontal margin.
-    const int avail = contentsRect().width() - tm.left() - tm.right() - 4;
+    // The width the line edit draws its text in: the style's contents
+    // rectangle less the text margins and the line edit's own margin of 2.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect r = style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                        .marginsRemoved(textMargins());
+    const int avail = r.width() - 2 * 2;
     return QFontMetrics(font()).horizontalAdvance(text) <= avail;
+}
+
+void CEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Undo and redo only go back to texts the field already had.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    UserInputScope scope(this);
+    QLineEdit::keyPressEvent(event);
+}
+
+void CEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    UserInputScope scope(this);
+    QLineEdit::inputMethodEvent(event);
+}
+
+void CEdit::dropEvent(QDropEvent* event)
+{
+    UserInputScope scope(this);
+    QLineEdit::dropEvent(event);
+}
+
+void CEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection.
+    UserInputScope scope(this);
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void CEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste is the user's input like Ctrl+V. (Qt names the action
+    // only by its text, "&Paste" and the shortcut, in the line edit's language.)
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction* a : menu->actions()) {
+        if (a->text() == pasteText || a->text().startsWith(pasteText + QLatin1Char('\t'))) {
+            a->setObjectName(QStringLiteral("edit-paste"));
+            disconnect(a, &QAction::triggered, this, nullptr);
+            connect(a, &QAction::triggered, this, [this]() {
+                UserInputScope scope(this);
+                paste();
+            });
+        }
+    }
+    menu->popup(event->globalPos());
 }
 
 // --- Dialog ----------------------------------------------------------------------
@@ -212,7 +307,7 @@ void CDialog::Build()
                 e->setTabChangesFocus(true);
                 e->setLineWrapMode(QPlainTextEdit::NoWrap);
                 e->setVerticalScrollBarPolicy((c.style & res::VScroll) ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAsNeeded);
+                                                                       : Qt::ScrollBarAsNeeded);
                 e->setReadOnly(c.style & res::ReadOnly);
                 w = e;
             } else {
@@ -236,6 +331,9 @@ void CDialog::Build()
                 e->SetAutoHScroll(c.style & res::AutoHScroll);
                 cb->setLineEdit(e);
                 cb->setCompleter(nullptr);
+                // Leaving the field must not make the combo box jump to an
+                // item whose text the user typed: the typed text stays.
+                disconnect(e, &QLineEdit::editingFinished, cb, nullptr);
             }
             cb->setMaxVisibleItems(30);
             w = cb;
@@ -247,7 +345,7 @@ void CDialog::Build()
             l->setTextFormat(Qt::PlainText);
             l->setText(text);
             l->setAlignment(c.kind == res::Kind::LabelCentered ? Qt::AlignCenter
-                                                                : Qt::AlignLeft | Qt::AlignTop);
+                                                               : Qt::AlignLeft | Qt::AlignTop);
             w = l;
             break;
         }
@@ -336,8 +434,14 @@ void CDialog::EndDialog(int result)
     done(result == IDOK ? QDialog::Accepted : (result == IDCANCEL ? QDialog::Rejected : result));
 }
 
-void CDialog::accept() { OnOK(); }
-void CDialog::reject() { OnCancel(); }
+void CDialog::accept()
+{
+    OnOK();
+}
+void CDialog::reject()
+{
+    OnCancel();
+}
 
 void CDialog::closeEvent(QCloseEvent* event)
 {
@@ -506,6 +610,9 @@ void MessageBeep()
         QApplication::beep();
 }
 
-void SetBeepHook(std::function<void()> hook) { BeepHook() = std::move(hook); }
+void SetBeepHook(std::function<void()> hook)
+{
+    BeepHook() = std::move(hook);
+}
 
 } // namespace controls

@@ -35,7 +35,7 @@ std::string Ss(const QString& text);
 
 // --- Dialog units ------------------------------------------------------------
 struct DialogUnits {
-    int bx = 6; // horizontal base unit (pixels per 4 dialog units)
+    int bx = 6;  // horizontal base unit (pixels per 4 dialog units)
     int by = 13; // vertical base unit (pixels per 8 dialog units)
 
     static DialogUnits FromFont(const QFont& font);
@@ -54,20 +54,36 @@ QFont FigureFont(const QFont& dialogFont);
 // --- Edit field --------------------------------------------------------------
 // A single-line edit field. Without horizontal scrolling it takes only as much
 // typed or pasted text as fits its width (text set by the program is kept
-// whole). Characters in `refused` are never taken from the keyboard or a paste.
+// whole). Characters in `refused` are never taken from the keyboard, a paste
+// (keys, context menu, middle button), a drop or an input method.
 class CEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit CEdit(QWidget* parent = nullptr);
     void SetAutoHScroll(bool on) { m_autoHScroll = on; }
     bool AutoHScroll() const { return m_autoHScroll; }
     void SetRefusedChars(const QString& chars) { m_refused = chars; }
     const QString& RefusedChars() const { return m_refused; }
+    // True when `text` fits the visible width of the field.
     bool TextFits(const QString& text) const;
 
-private:
+    // While the user's own input is being applied: the text before it.
+    bool InUserInput() const { return m_userInput > 0; }
+    const QString& TextBeforeInput() const { return m_textBefore; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    friend class UserInputScope;
     bool m_autoHScroll = true;
     QString m_refused;
+    int m_userInput = 0;
+    QString m_textBefore;
 };
 
 // --- Dialog ------------------------------------------------------------------
@@ -77,7 +93,7 @@ inline constexpr int IDCANCEL = res::IDCANCEL;
 
 class CDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CDialog(int templateId, QWidget* parent = nullptr);
     ~CDialog() override;
 
@@ -111,7 +127,7 @@ public:
     // Ends the modal loop (or hides a modeless window) with a result.
     void EndDialog(int result);
 
-protected:
+  protected:
     // Runs after the controls exist; true gives the focus to the first tab stop.
     virtual bool OnInitDialog() { return true; }
     // Enter / the default button. Ends the dialog with IDOK.
@@ -125,7 +141,7 @@ protected:
     void reject() final;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void Build();
     int m_templateId;
     bool m_created = false;

@@ -1,0 +1,310 @@
+// The window layer: dialog units, dialogs built from their templates, the
+// edit field's refusals and byte-offset selections.
+#include "GuiTestSupport.h"
+#include "controls/Dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Tag {
+    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& p) const
+    {
+        return p.param.tag;
+    }
+};
+
+// --- Dialog units ----------------------------------------------------------------
+
+struct UnitsCase {
+    const char* tag;
+    const char* family;
+    int pixelSize;
+    int bx, by;
+    QRect field;  // dialog 135's leverage field (53, 19, 55, 14) in pixels
+    QSize dialog; // dialog 135 (113 x 226) in pixels
+};
+
+class UnitsTest : public ::testing::TestWithParam<UnitsCase> {};
+
+TEST_P(UnitsTest, BaseUnitsComeFromTheFontAndScalePositions)
+{
+    const UnitsCase& c = GetParam();
+    QFont font(QString::fromLatin1(c.family));
+    font.setPixelSize(c.pixelSize);
+    ASSERT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << "font not installed";
+    const controls::DialogUnits u = controls::DialogUnits::FromFont(font);
+    EXPECT_EQ(u.bx, c.bx);
+    EXPECT_EQ(u.by, c.by);
+    EXPECT_EQ(u.Rect(53, 19, 55, 14), c.field);
+    EXPECT_EQ(QSize(u.X(113), u.Y(226)), c.dialog);
+}
+
+// Liberation Sans has the metrics of the reference dialog face: 'A'-'Z' and
+// 'a'-'z' are 333 pixels wide at 11 pixels (bx = (333 / 26 + 1) / 2 = 6) and
+// 667 at 22 (bx 13); heights 12 and 25. Halves round away from zero.
+INSTANTIATE_TEST_SUITE_P(Units, UnitsTest,
+                         ::testing::Values(UnitsCase{"liberation_sans_11px", "Liberation Sans", 11,
+                                                     6, 12, QRect(80, 29, 83, 21), QSize(170, 339)},
+                                           UnitsCase{"liberation_sans_22px", "Liberation Sans", 22,
+                                                     13, 25, QRect(172, 59, 179, 44),
+                                                     QSize(367, 706)}),
+                         Tag());
+
+// --- Dialogs from templates ----------------------------------------------------------
+
+struct DialogCase {
+    const char* tag;
+    int id;
+    const char* caption;
+};
+
+const DialogCase kTemplateDialogs[] = {
+    {"edit_template", res::IDD_EDIT_TEMPLATE, "Edit Template"},
+    {"new_template", res::IDD_NEW_TEMPLATE, "New Template"},
+};
+
+class BuiltDialogTest : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(BuiltDialogTest, EveryControlCarriesItsIdAndAName)
+{
+    const DialogCase& c = GetParam();
+    controls::CDialog dlg(c.id);
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.windowTitle(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(dlg.objectName(), QString::number(c.id));
+    const res::DialogTemplate& t = res::GetDialogTemplate(c.id);
+    EXPECT_EQ(dlg.size(), QSize(dlg.Units().X(t.cx), dlg.Units().Y(t.cy)));
+    QStringList labels;
+    for (const QLabel* l : dlg.findChildren<QLabel*>())
+        labels << l->accessibleName();
+    for (const res::ControlTemplate& ct : t.controls) {
+        if (ct.id == res::IDC_STATIC) {
+            if (ct.kind == res::Kind::Label) {
+                EXPECT_TRUE(labels.contains(QString::fromLatin1(ct.text))) << ct.text;
+            }
+            continue;
+        }
+        QWidget* w = dlg.GetDlgItem(ct.id);
+        ASSERT_NE(w, nullptr) << ct.id;
+        EXPECT_EQ(w->objectName(), QString::number(ct.id));
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << ct.id;
+        EXPECT_EQ(dlg.findChild<QWidget*>(QString::number(ct.id)), w);
+    }
+}
+
+TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
+{
+    const DialogCase& c = GetParam();
+    controls::CDialog dlg(c.id);
+    ASSERT_TRUE(dlg.Create());
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QStringList expected;
+    for (const res::ControlTemplate& ct : res::GetDialogTemplate(c.id).controls) {
+        if (ct.style & res::TabStop)
+            expected << QString::number(ct.id);
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    dlg.GetDlgItem(expected.front().toInt())->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        visited << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
+    // And round again to the first.
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), expected.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, BuiltDialogTest, ::testing::ValuesIn(kTemplateDialogs), Tag());
+
+// --- Edit fields --------------------------------------------------------------------------
+
+// Dialog 135 shown: 1016 does not scroll horizontally, 1019 does.
+class EditFieldTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        m_dlg = std::make_unique<controls::CDialog>(res::IDD_EDIT_TEMPLATE);
+        ASSERT_TRUE(m_dlg->Create());
+        m_dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+    }
+    controls::CEdit* Edit(int id) { return m_dlg->Item<controls::CEdit>(id); }
+    std::unique_ptr<controls::CDialog> m_dlg;
+};
+
+enum class Input { Typed, PastedWithKeys, PastedFromMenu };
+
+void Enter(controls::CEdit* edit, Input how, const QString& text)
+{
+    switch (how) {
+    case Input::Typed: QTest::keyClicks(edit, text); break;
+    case Input::PastedWithKeys:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        break;
+    case Input::PastedFromMenu: {
+        QGuiApplication::clipboard()->setText(text);
+        const QPoint p(4, 4);
+        QContextMenuEvent ce(QContextMenuEvent::Mouse, p, edit->mapToGlobal(p));
+        QApplication::sendEvent(edit, &ce);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+        break;
+    }
+    }
+}
+
+struct RefuseCase {
+    const char* tag;
+    int id;
+    const char* refused;
+    Input how;
+    const char* before; // set by the program
+    const char* input;
+    const char* after;
+};
+
+class RefuseTest : public EditFieldTest, public ::testing::WithParamInterface<RefuseCase> {};
+
+TEST_P(RefuseTest, RefusedCharactersNeverComeIn)
+{
+    const RefuseCase& c = GetParam();
+    controls::CEdit* e = Edit(c.id);
+    e->SetRefusedChars(QString::fromLatin1(c.refused));
+    m_dlg->SetDlgItemText(c.id, c.before);
+    e->setCursorPosition(static_cast<int>(e->text().size()));
+    Enter(e, c.how, QString::fromLatin1(c.input));
+    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), c.after);
+}
+
+const std::string kLong(40, '8');
+
+INSTANTIATE_TEST_SUITE_P(
+    Refuse, RefuseTest,
+    ::testing::Values(
+        RefuseCase{"typed_pipe_dropped", 1019, "|", Input::Typed, "", "1|2", "12"},
+        RefuseCase{"pasted_pipe_refused", 1019, "|", Input::PastedWithKeys, "12", "3|4", "12"},
+        RefuseCase{"menu_pasted_pipe_refused", 1019, "|", Input::PastedFromMenu, "12", "3|4", "12"},
+        RefuseCase{"pasted_line_break_refused", 1019, "|\r\n", Input::PastedWithKeys, "12", "3\r\n",
+                   "12"},
+        RefuseCase{"clean_paste_taken", 1019, "|", Input::PastedWithKeys, "12", "34", "1234"},
+        RefuseCase{"clean_menu_paste_taken", 1019, "|", Input::PastedFromMenu, "12", "34", "1234"},
+        RefuseCase{"nothing_refused", 1019, "", Input::Typed, "", "1|2", "1|2"},
+        RefuseCase{"typing_beside_program_pipe", 1019, "|", Input::Typed, "1|2", "3|", "1|23"},
+        // Program text wider than the field does not open the door.
+        RefuseCase{"pipe_after_long_program_text", 1016, "|", Input::Typed, kLong.c_str(), "|",
+                   kLong.c_str()},
+        RefuseCase{"pipe_pasted_after_long_program_text", 1016, "|", Input::PastedWithKeys,
+                   kLong.c_str(), "|", kLong.c_str()}),
+    Tag());
+
+struct WidthCase {
+    const char* tag;
+    int id;
+    const char* before; // set by the program
+    int backspaces;     // pressed before typing
+    const char* typed;
+    const char* after; // nullptr: the longest prefix of before + typed that fits
+};
+
+class WidthTest : public EditFieldTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(WidthTest, NarrowFieldsTakeOnlyWhatFits)
+{
+    const WidthCase& c = GetParam();
+    controls::CEdit* e = Edit(c.id);
+    m_dlg->SetDlgItemText(c.id, c.before);
+    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), c.before); // program text is kept whole
+    e->setCursorPosition(static_cast<int>(e->text().size()));
+    for (int i = 0; i < c.backspaces; ++i)
+        QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, QString::fromLatin1(c.typed));
+    if (c.after) {
+        EXPECT_EQ(m_dlg->GetDlgItemText(c.id), c.after);
+    } else {
+        const QString all = QString::fromLatin1(c.before) + QString::fromLatin1(c.typed);
+        const QString t = e->text();
+        EXPECT_TRUE(all.startsWith(t));
+        EXPECT_LT(t.size(), all.size());
+        EXPECT_TRUE(e->TextFits(t));
+        EXPECT_FALSE(e->TextFits(all.left(t.size() + 1)));
+        EXPECT_LT(QFontMetrics(e->font()).horizontalAdvance(t), e->width());
+    }
+}
+
+const std::string kLongMinusOne(39, '8');
+
+INSTANTIATE_TEST_SUITE_P(
+    Width, WidthTest,
+    ::testing::Values(
+        WidthCase{"typing_stops_at_the_width", 1016, "", 0, kLong.c_str(), nullptr},
+        WidthCase{"scrolling_field_takes_all", 1019, "", 0, kLong.c_str(), kLong.c_str()},
+        WidthCase{"long_program_text_takes_no_more", 1016, kLong.c_str(), 0, "9", kLong.c_str()},
+        WidthCase{"long_program_text_can_be_shortened", 1016, kLong.c_str(), 1, "",
+                  kLongMinusOne.c_str()},
+        WidthCase{"short_text_grows", 1016, "1.", 0, "5", "1.5"}),
+    Tag());
+
+// --- Selection by byte offsets ---------------------------------------------------------------
+
+struct SelCase {
+    const char* tag;
+    const char* text; // UTF-8
+    int start, end;   // byte offsets
+    const char* selected;
+};
+
+class SetSelTest : public EditFieldTest, public ::testing::WithParamInterface<SelCase> {};
+
+TEST_P(SetSelTest, ByteOffsetsSelectWholeCharacters)
+{
+    const SelCase& c = GetParam();
+    m_dlg->SetDlgItemText(1019, c.text);
+    m_dlg->SetSel(1019, c.start, c.end);
+    EXPECT_EQ(controls::Ss(Edit(1019)->selectedText()), c.selected);
+    EXPECT_EQ(m_dlg->GetDlgItemText(1019), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetSel, SetSelTest,
+    ::testing::Values(SelCase{"ascii", "12a4", 2, 3, "a"},
+                      SelCase{"inside_three_byte_char", "x\xE2\x82\xACy", 2, 3, "\xE2\x82\xAC"},
+                      SelCase{"last_byte_of_three_byte_char", "x\xE2\x82\xACy", 3, 4,
+                              "\xE2\x82\xAC"},
+                      SelCase{"whole_three_byte_char", "x\xE2\x82\xACy", 1, 4, "\xE2\x82\xAC"},
+                      SelCase{"after_multi_byte_char", "x\xE2\x82\xACy", 4, 5, "y"},
+                      SelCase{"inside_two_byte_char",
+                              "a\xC3\xA9"
+                              "b",
+                              2, 3, "\xC3\xA9"},
+                      SelCase{"everything",
+                              "a\xC3\xA9"
+                              "b",
+                              0, -1,
+                              "a\xC3\xA9"
+                              "b"}),
+    Tag());
+
+} // namespace
