@@ -5,7 +5,7 @@
 #include "TemplateCombo.h"
 #include "controls/Dialog.h"
 
-#include <QFont>
+#include <string>
 
 namespace tmplui {
 
@@ -15,44 +15,59 @@ inline constexpr int IDC_NEW = 1057;
 inline constexpr int IDC_CLONE = 1061;
 inline constexpr int IDC_DELETE = 1062;
 
+// Characters a template's name or figure can never hold: the line format
+// has no escape for "|", and a line holds no line break.
+inline constexpr char kRefusedTemplateChars[] = "|\r\n";
+
 // Gives the ten figure fields of a template dialog the figure font.
 bool SetTemplateFieldFont(controls::CDialog* dialog);
 // Shows template `index` of the list in the dialog (the name into 1048 when
-// withName); true when all ten figures were found.
+// withName); true when all ten figures were found. Fields of figures the line
+// lacks keep their text; an index that names no template shows nothing.
 bool ShowTemplateInDialog(const tmpl::TemplateList& list, controls::CDialog* dialog, int index,
                           bool withName);
-// Stores the dialog's fields as template `index` (replace), or appends them
-// when index is greater than the number of templates.
+// Stores the dialog's fields as template `index` (replace, the name from the
+// combo box 1047), or appends them when index is greater than the number of
+// templates (the name from 1048). An index that names no template otherwise
+// stores nothing.
 bool StoreTemplateFromDialog(controls::CDialog* dialog, tmpl::TemplateList& list, int index);
 
 class CEditTemplate : public controls::CDialog {
     Q_OBJECT
-public:
+  public:
     explicit CEditTemplate(QWidget* parent = nullptr);
 
-protected:
+    // The combo box object bound to 1047 (its right-click menu).
+    const CTemplateCombo& TemplateCombo() const { return m_cbTemplate; }
+
+  protected:
     bool OnInitDialog() override;
     void OnOK() override;     // OnBnClickedOk
     void OnCancel() override; // OnBnClickedCancel (also Escape and the close box)
 
-private:
+  private:
     void OnSelchangeTemplate();
     void OnNew();
     void OnClone();
     void OnDelete();
     void RunNewTemplate(bool clone);
+    void SelectChosenTemplate();
 
     CTemplateCombo m_cbTemplate;
     QComboBox* m_pTemplateCombo = nullptr;
     bool m_connected = false;
+    // The text of 1047's edit field as it stood before the latest change of
+    // the selection: the combo box shows the new item's text before it
+    // reports the change, and the template being left keeps the name typed.
+    std::string m_strShownName;
 };
 
 class CNewTemplate : public controls::CDialog {
     Q_OBJECT
-public:
+  public:
     explicit CNewTemplate(QWidget* parent = nullptr);
 
-protected:
+  protected:
     bool OnInitDialog() override;
     void OnOK() override; // OnBnClickedOk
 };

@@ -6,14 +6,14 @@
 #include "templates/TemplateStore.h"
 
 #include <QComboBox>
-
-class QMenu;
+#include <QMenu>
+#include <QPointer>
 
 namespace tmplui {
 
 class CTemplateCombo : public QObject {
     Q_OBJECT
-public:
+  public:
     CTemplateCombo() = default;
     // Binds this object to a combo box of a dialog (the dialog keeps owning it).
     void Attach(QComboBox* combo);
@@ -22,16 +22,18 @@ public:
     // The popup menu of the last right click while it is open (tests), else null.
     QMenu* OpenMenu() const { return m_menu; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void OnRButtonDown(const QPoint& clientPoint);
-    QComboBox* m_combo = nullptr;
-    QMenu* m_menu = nullptr;
+    QPointer<QComboBox> m_combo;
+    QPointer<QMenu> m_menu;
 };
 
 // Empties the combo box and adds the name of every template, in list order.
+// Adds nothing else; the caller chooses the item to show (the combo box itself
+// shows the first one of a list filled from empty). Emits no `activated`.
 bool FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo);
 
 } // namespace tmplui

@@ -1,0 +1,234 @@
+// The template combo box: filling, and the popup menu of a right click on the
+// calculator's combo box 1023 and on the Edit Template dialog's 1047.
+#include "TemplateTestSupport.h"
+#include "templates/ui/EditTemplate.h"
+#include "templates/ui/TemplateCombo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace tmpltest;
+
+namespace {
+
+const QStringList kMenuTexts = {QStringLiteral("Edit..."), QStringLiteral("New"),
+                                QStringLiteral("Dublicate"), QStringLiteral("Delete")};
+
+QStringList ActionTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts << a->text();
+    return texts;
+}
+
+// What a popup menu looked like while it was open.
+struct SeenMenu {
+    bool seen = false;
+    QStringList texts;
+    QPoint pos;
+    bool wasOurs = false;
+};
+
+// Runs `open` (which opens a popup menu and may wait inside it); meanwhile the
+// open popup is looked at and closed by choosing action `choose`, or by
+// Escape when `choose` is negative.
+SeenMenu WhileMenuOpen(const tmplui::CTemplateCombo* owner, const std::function<void()>& open,
+                       int choose, const std::function<void()>& whenSeen = {})
+{
+    SeenMenu seen;
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [&seen, timer, owner, choose, &whenSeen]() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        timer->stop();
+        seen.seen = true;
+        seen.texts = ActionTexts(menu);
+        seen.pos = menu->pos();
+        seen.wasOurs = owner->OpenMenu() == menu;
+        if (whenSeen)
+            whenSeen();
+        if (choose >= 0) {
+            QAction* a = menu->actions().at(choose);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+    timer->start();
+    open();
+    // A menu that opens without a modal loop of its own closes here.
+    if (!seen.seen)
+        (void)QTest::qWaitFor([&seen]() { return seen.seen; }, 500);
+    timer->stop();
+    delete timer;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    return seen;
+}
+
+// A drop-down list that counts the right-button presses its own handling saw.
+class ProbeCombo : public QComboBox {
+  public:
+    explicit ProbeCombo(QWidget* parent) : QComboBox(parent) {}
+    int presses = 0;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::RightButton)
+            ++presses;
+        QComboBox::mousePressEvent(e);
+    }
+};
+
+TEST(FillTemplateCombo, ListsTheNamesInOrderAndReplacesOldItems)
+{
+    QComboBox combo;
+    combo.addItems({QStringLiteral("old 1"), QStringLiteral("old 2")});
+    const tmpl::TemplateList list = {Default(2).line, "", "No separator", "Empty|||||||||||",
+                                     Default(0).line};
+    EXPECT_TRUE(tmplui::FillTemplateCombo(list, &combo));
+    EXPECT_EQ(ComboItems(&combo),
+              (QStringList{QStringLiteral("EURCHF: Leverage 150"), QString(),
+                           QStringLiteral("No separator"), QStringLiteral("Empty"),
+                           QStringLiteral("USDCHF: Lot 0.50")}));
+    EXPECT_TRUE(tmplui::FillTemplateCombo({}, &combo));
+    EXPECT_EQ(combo.count(), 0);
+}
+
+// --- Right click -------------------------------------------------------------------------
+
+struct MenuCase {
+    const char* tag;
+    bool editDialog; // 1047 of the Edit Template dialog, else 1023 of the calculator
+    int choose;      // the item chosen, -1: the menu is closed with Escape
+};
+
+class RightClickTest : public TemplateUiTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndChoosingChangesNothing)
+{
+    const MenuCase& c = GetParam();
+    tmpl::g_nTemplate = 1;
+    std::unique_ptr<controls::CDialog> dlg;
+    QComboBox* combo = nullptr;
+    const tmplui::CTemplateCombo* owner = nullptr;
+    tmplui::CTemplateCombo mainCombo;
+    if (c.editDialog) {
+        auto edit = std::make_unique<tmplui::CEditTemplate>();
+        ASSERT_TRUE(edit->Create());
+        owner = &edit->TemplateCombo();
+        combo = NameCombo(*edit);
+        dlg = std::move(edit);
+    } else {
+        // The calculator window's list, filled as the window fills it.
+        dlg = std::make_unique<controls::CDialog>(res::IDD_CALCULATOR);
+        ASSERT_TRUE(dlg->Create());
+        combo = dlg->Item<QComboBox>(1023);
+        mainCombo.Attach(combo);
+        owner = &mainCombo;
+        tmplui::FillTemplateCombo(tmpl::g_arrTemplates, combo);
+        combo->addItem(QStringLiteral("Edit template..."));
+        combo->setCurrentIndex(tmpl::g_nTemplate);
+    }
+    ShowAndWait(dlg.get());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(owner->Combo(), combo);
+
+    const QStringList itemsBefore = ComboItems(combo);
+    const QString textBefore = combo->currentText();
+    // On 1047 the click must miss the edit field: the drop-down button.
+    const QPoint point(combo->width() - 4, combo->height() / 2);
+    if (combo->lineEdit()) {
+        ASSERT_FALSE(combo->lineEdit()->geometry().contains(point));
+    }
+
+    const SeenMenu seen = WhileMenuOpen(
+        owner, [&]() { QTest::mousePress(combo, Qt::RightButton, {}, point); }, c.choose);
+    // The window system follows the press with a context menu request; the
+    // click has had its menu, so no second one (the edit field's) comes up.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, combo->mapToGlobal(point));
+    QApplication::sendEvent(combo, &request);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::mouseRelease(combo, Qt::RightButton, {}, point);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_TRUE(seen.wasOurs);
+    EXPECT_EQ(seen.texts, kMenuTexts);
+    EXPECT_EQ(seen.pos, combo->mapToGlobal(point));
+    EXPECT_EQ(owner->OpenMenu(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    EXPECT_EQ(ComboItems(combo), itemsBefore);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(combo->currentText(), textBefore);
+    EXPECT_EQ(tmpl::g_nTemplate, 1);
+    EXPECT_EQ(tmpl::g_arrTemplates,
+              (tmpl::TemplateList{Default(0).line, Default(1).line, Default(2).line}));
+    if (c.editDialog) {
+        EXPECT_EQ(FigureTexts(*dlg), Default(1).figures);
+    }
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, RightClickTest,
+    ::testing::Values(MenuCase{"main_edit", false, 0}, MenuCase{"main_new", false, 1},
+                      MenuCase{"main_dublicate", false, 2}, MenuCase{"main_delete", false, 3},
+                      MenuCase{"main_escape", false, -1}, MenuCase{"dialog_edit", true, 0},
+                      MenuCase{"dialog_new", true, 1}, MenuCase{"dialog_dublicate", true, 2},
+                      MenuCase{"dialog_delete", true, 3}, MenuCase{"dialog_escape", true, -1}),
+    Tag());
+
+TEST_F(TemplateUiTest, RightClickGetsTheComboBoxHandlingBeforeTheMenu)
+{
+    QWidget window;
+    auto* combo = new ProbeCombo(&window);
+    combo->setGeometry(10, 10, 150, 24);
+    tmplui::CTemplateCombo owner;
+    owner.Attach(combo);
+    ShowAndWait(&window);
+    int pressesWhenMenuOpen = -1;
+    const SeenMenu seen = WhileMenuOpen(
+        &owner, [&]() { QTest::mousePress(combo, Qt::RightButton, {}, QPoint(20, 12)); }, -1,
+        [&]() { pressesWhenMenuOpen = combo->presses; });
+    EXPECT_TRUE(seen.wasOurs);
+    EXPECT_EQ(pressesWhenMenuOpen, 1);
+    EXPECT_EQ(combo->presses, 1);
+}
+
+TEST_F(TemplateUiTest, RightClickOnTheNameFieldReachesTheField)
+{
+    tmplui::CEditTemplate dlg;
+    ASSERT_TRUE(dlg.Create());
+    ShowAndWait(&dlg);
+    QLineEdit* edit = ComboEdit(dlg);
+    const QPoint point(5, edit->height() / 2);
+    // The press and the context menu request of a right click on the field.
+    const SeenMenu seen = WhileMenuOpen(
+        &dlg.TemplateCombo(),
+        [&]() {
+            QTest::mousePress(edit, Qt::RightButton, {}, point);
+            QContextMenuEvent ce(QContextMenuEvent::Mouse, point, edit->mapToGlobal(point));
+            QApplication::sendEvent(edit, &ce);
+        },
+        -1);
+    QTest::mouseRelease(edit, Qt::RightButton, {}, point);
+    // The field's own menu (cut, copy, paste ...) came up, not the template menu.
+    ASSERT_TRUE(seen.seen);
+    EXPECT_FALSE(seen.wasOurs);
+    EXPECT_FALSE(seen.texts.contains(QStringLiteral("Dublicate")));
+    EXPECT_EQ(ComboEdit(dlg)->text(), QStringLiteral("USDCHF: Lot 0.50"));
+}
+
+} // namespace
