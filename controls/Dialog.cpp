@@ -20,6 +20,7 @@
 #include <QStyleOptionFrame>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -375,8 +376,14 @@ void CDialog::Build()
         QRect r = m_units.Rect(c.x, c.y, c.cx, c.cy);
         if (c.kind == res::Kind::EtchedHorz)
             r.setHeight(2);
+        // A combo box's height in the template includes its drop-down list;
+        // the closed box is 13 units high, clear of a control 14 units below.
         if (c.kind == res::Kind::ComboDropList || c.kind == res::Kind::ComboDropDown)
-            r.setHeight(m_units.Y(c.cy < 14 ? c.cy : 14));
+            r.setHeight(m_units.Y(c.cy < 13 ? c.cy : 13));
+        // A label whose text is wider in this font than in the designed one
+        // shows it whole rather than cut off: it reaches further right.
+        if (c.kind == res::Kind::Label)
+            r.setWidth(std::max(r.width(), QFontMetrics(w->font()).horizontalAdvance(text)));
         if (c.kind == res::Kind::Icon)
             r.setSize(QSize(m_units.X(c.cx), m_units.Y(c.cy)).expandedTo(QSize(32, 32)));
         w->setGeometry(r);

@@ -105,6 +105,36 @@ TEST_P(BuiltDialogTest, EveryControlCarriesItsIdAndAName)
     }
 }
 
+TEST_P(BuiltDialogTest, NothingIsCutOffOrCovered)
+{
+    const DialogCase& c = GetParam();
+    controls::CDialog dlg(c.id);
+    ASSERT_TRUE(dlg.Create());
+    // Every label shows its whole text, also in a font wider than the design's.
+    const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel* l : labels) {
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
+            << l->text().toStdString();
+        EXPECT_TRUE(dlg.rect().contains(l->geometry())) << l->text().toStdString();
+    }
+    // No control covers another (a closed combo box included) or leaves the window.
+    std::vector<QWidget*> controlsWithId;
+    for (const res::ControlTemplate& ct : res::GetDialogTemplate(c.id).controls) {
+        if (ct.id != res::IDC_STATIC)
+            controlsWithId.push_back(dlg.GetDlgItem(ct.id));
+    }
+    for (std::size_t i = 0; i < controlsWithId.size(); ++i) {
+        const QWidget* a = controlsWithId[i];
+        EXPECT_TRUE(dlg.rect().contains(a->geometry())) << a->objectName().toStdString();
+        for (std::size_t j = i + 1; j < controlsWithId.size(); ++j) {
+            const QWidget* b = controlsWithId[j];
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+    }
+}
+
 TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
 {
     const DialogCase& c = GetParam();
