@@ -39,7 +39,8 @@ bool CTemplateCombo::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() != Qt::RightButton)
+        // A disabled combo box takes no clicks at all.
+        if (me->button() != Qt::RightButton || !m_combo->isEnabled())
             return false;
         // The combo box's own handling of the press comes first, then the menu.
         QPointer<QComboBox> combo = m_combo;

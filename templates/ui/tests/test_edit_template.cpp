@@ -488,6 +488,18 @@ std::vector<RefuseCase> RefuseCases()
 
 INSTANTIATE_TEST_SUITE_P(Refuse, RefuseTest, ::testing::ValuesIn(RefuseCases()), Tag());
 
+TEST_F(EditTemplateTest, LineBreaksFromAHandEditedFileAreDroppedWhenStored)
+{
+    // A lone CR or LF is an ordinary character of a line in the file, but no
+    // field takes one; storing the template drops them, so that no CR LF can
+    // ever form inside a line.
+    tmpl::g_arrTemplates[0] = "A\rB|1\n|2|3|4|5|6|7|8|9|10|";
+    Open(0);
+    Click(controls::IDOK);
+    EXPECT_EQ(tmpl::g_arrTemplates[0], "AB|1|2|3|4|5|6|7|8|9|10|");
+    EXPECT_EQ(tmpl::g_arrTemplates[1], Default(1).line);
+}
+
 // --- Field lengths ---------------------------------------------------------------------
 
 struct LengthCase {
