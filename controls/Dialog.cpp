@@ -456,8 +456,14 @@ void CDialog::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    event->ignore();
+    // The dialog decides: a close that ended it (OnClose reached EndDialog)
+    // is reported as done, one it refused as refused. Quitting the
+    // application goes on only when every window agreed.
     OnClose();
+    if (m_ending)
+        event->accept();
+    else
+        event->ignore();
 }
 
 std::string CDialog::GetDlgItemText(int id) const

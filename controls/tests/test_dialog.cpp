@@ -164,6 +164,25 @@ TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
 
 INSTANTIATE_TEST_SUITE_P(Built, BuiltDialogTest, ::testing::ValuesIn(kTemplateDialogs), Tag());
 
+TEST(DialogClose, ClosingEveryWindowEndsEveryDialog)
+{
+    // As when the application quits: each window is asked to close, and
+    // closing stops at the first that refuses. A dialog whose close box ends
+    // it (Cancel) agrees.
+    controls::CDialog first(res::IDD_EDIT_TEMPLATE);
+    controls::CDialog second(res::IDD_NEW_TEMPLATE);
+    for (controls::CDialog* d : {&first, &second}) {
+        ASSERT_TRUE(d->Create());
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    }
+    QApplication::closeAllWindows();
+    for (controls::CDialog* d : {&first, &second}) {
+        EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+        EXPECT_EQ(d->result(), QDialog::Rejected) << d->objectName().toStdString();
+    }
+}
+
 // --- Edit fields --------------------------------------------------------------------------
 
 // Dialog 135 shown: 1016 does not scroll horizontally, 1019 does.
