@@ -493,12 +493,6 @@ void CCalculatorDlg::moveEvent(QMoveEvent* event)
     OnWindowPosChanged();
 }
 
-void CCalculatorDlg::showEvent(QShowEvent* event)
-{
-    controls::CDialog::showEvent(event);
-    OnWindowPosChanged();
-}
-
 void CCalculatorDlg::hideEvent(QHideEvent* event)
 {
     controls::CDialog::hideEvent(event);
@@ -543,6 +537,8 @@ void CCalculatorDlg::ApplyTopMost()
     show();
     raise();
     activateWindow();
+    // The window's place is settled again: a shown panel docks beside it.
+    OnWindowPosChanged();
 
     auto* top = Item<QPushButton>(IDC_TOP);
     top->setIcon(m_bTopMost ? m_hIconTopMost : m_hIconNotTopMost);

@@ -82,10 +82,8 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // through the base class's OnCancel without saving anything.)
     void OnClose() override;
 
-    // The window moved or was shown: the docked panel follows and the
-    // position is recorded.
+    // The window moved: the docked panel follows and the position is recorded.
     void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Minimising hides the panel with the window; restoring docks it again.
     void changeEvent(QEvent* event) override;

@@ -82,7 +82,15 @@ void CalcWindowTest::TearDown()
 app::CCalculatorDlg& CalcWindowTest::Start()
 {
     m_dlg = std::make_unique<app::CCalculatorDlg>();
+    // Create() runs the start-up without the modal loop of DoModal(); the
+    // focus then goes to the first control with a tab stop, as DoModal gives it.
     m_dlg->Create();
+    for (QWidget* w = m_dlg->nextInFocusChain(); w && w != m_dlg.get(); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && m_dlg->isAncestorOf(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
     QCoreApplication::processEvents();
     return *m_dlg;
 }
@@ -119,6 +127,14 @@ QPushButton* CalcWindowTest::Button(int id)
 {
     return qobject_cast<QPushButton*>(Widget(id));
 }
+void CalcWindowTest::FocusPanelField(QWidget* field)
+{
+    // As a click into the panel does: its window takes the activation.
+    Panel().activateWindow();
+    field->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+}
+
 QComboBox* CalcWindowTest::TemplateList()
 {
     return qobject_cast<QComboBox*>(Widget(1023));

@@ -64,6 +64,8 @@ class CalcWindowTest : public ::testing::Test {
     QPushButton* Button(int id);
     QComboBox* TemplateList();
 
+    // Gives a panel field the focus the way a click does.
+    void FocusPanelField(QWidget* field);
     // Replaces a field's text by typing into it.
     void Type(int id, const QString& text);
     std::string Text(int id) { return m_dlg->GetFieldText(id); }

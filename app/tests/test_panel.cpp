@@ -181,22 +181,19 @@ TEST_F(PanelTest, CommentsPlaceholderGoesAtTheFirstFocusOnly)
     Click(1022);
     QPlainTextEdit* box = Comments();
     EXPECT_EQ(box->toPlainText(), "Comments...");
-    box->setFocus();
-    QCoreApplication::processEvents();
+    FocusPanelField(box);
     EXPECT_EQ(box->toPlainText(), "");
     QTest::keyClicks(box, "long EURUSD");
     QTest::keyClick(box, Qt::Key_Return); // a line break in the comments box
     QTest::keyClicks(box, "news at 14:30");
-    Edit(1024)->setFocus();
-    box->setFocus();
-    QCoreApplication::processEvents();
+    FocusPanelField(Edit(1024));
+    FocusPanelField(box);
     EXPECT_EQ(Text(1032), "long EURUSD\r\nnews at 14:30");
 
     // A text that only begins with the placeholder stays.
     box->setPlainText("Comments... and more");
-    Edit(1024)->setFocus();
-    box->setFocus();
-    QCoreApplication::processEvents();
+    FocusPanelField(Edit(1024));
+    FocusPanelField(box);
     EXPECT_EQ(Text(1032), "Comments... and more");
 }
 

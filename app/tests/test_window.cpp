@@ -159,10 +159,13 @@ TEST_F(WindowTest, ContextMenuOfTheBackgroundAndF1OpenTheAboutBox)
     // Right click on the background: one item, "&About Calculator...".
     QStringList items;
     bool menuSeen = false;
-    QTimer::singleShot(50, [&]() {
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        poll.stop();
         menuSeen = true;
         for (QAction* a : menu->actions())
             items << a->text();
@@ -170,6 +173,7 @@ TEST_F(WindowTest, ContextMenuOfTheBackgroundAndF1OpenTheAboutBox)
         menu->setActiveAction(menu->actions().constFirst());
         QTest::keyClick(menu, Qt::Key_Return);
     });
+    poll.start();
     const QPoint background(1, 1);
     ASSERT_EQ(Dlg().childAt(background), nullptr);
     QContextMenuEvent event(QContextMenuEvent::Mouse, background, Dlg().mapToGlobal(background));
@@ -211,12 +215,7 @@ class SaveTest : public CalcWindowTest {
             caption = box->windowTitle();
             shown = guitest::MessageBoxText(box);
             if (answer == "OK") {
-                guitest::AnswerNextModal([&](QWidget* dialog) {
-                    auto* fd = qobject_cast<QFileDialog*>(dialog);
-                    ASSERT_NE(fd, nullptr);
-                    fd->selectFile(file);
-                    static_cast<QDialog*>(fd)->accept();
-                });
+                guitest::AnswerNextModal([&](QWidget* dialog) { TypeFileName(dialog, file); });
             }
             guitest::ClickButton(box, answer);
         });
@@ -229,10 +228,23 @@ class SaveTest : public CalcWindowTest {
                                       << shown.toStdString();
         return shown;
     }
+    // Types a path into the save dialog's name field and accepts it.
+    static void TypeFileName(QWidget* dialog, const QString& path)
+    {
+        auto* fd = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(fd, nullptr);
+        EXPECT_EQ(fd->nameFilters(), QStringList({"Text files (*.txt)", "All files (*.*)"}));
+        EXPECT_EQ(fd->defaultSuffix(), "txt");
+        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        static_cast<QDialog*>(fd)->accept();
+        EXPECT_FALSE(fd->isVisible()) << "the save dialog did not take " << path.toStdString();
+    }
     void TypeComment()
     {
         Click(1022);
-        Comments()->setFocus();
+        FocusPanelField(Comments());
         QTest::keyClicks(Comments(), "hedge");
         QTest::keyClick(Comments(), Qt::Key_Return);
         QTest::keyClicks(Comments(), "close Friday");
@@ -291,14 +303,11 @@ TEST_F(SaveTest, FileThatCannotBeWrittenIsReported)
     QString failure;
     guitest::AnswerNextModal([&](QWidget* box) {
         guitest::AnswerNextModal([&](QWidget* dialog) {
-            auto* fd = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(fd, nullptr);
-            fd->selectFile(file);
             guitest::AnswerNextModal([&](QWidget* message) {
                 failure = guitest::MessageBoxText(message);
                 guitest::ClickButton(message, "OK");
             });
-            static_cast<QDialog*>(fd)->accept();
+            TypeFileName(dialog, file);
         });
         guitest::ClickButton(box, "OK");
     });
