@@ -11,6 +11,10 @@ on the X server by qv_xwatch) and its peak resident memory:
              default templates, a window position and the panel shown
   many       like existing, but with a template file of 100,000 lines
 
+With --candidate PATH the cases fresh, existing and many are run a second time
+with that program (shown as fresh*, existing*, many*), in the same interleaved
+rounds: a before/after comparison on equal terms.
+
 Build first:  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
               cmake --build build-bench -j2
 Then:         python3 bench/startup_bench.py --build build-bench --rounds 10
@@ -41,10 +45,10 @@ def parse_line(line):
 def watch(xwatch, program, env, windows, quiet_ms):
     proc = subprocess.run(
         [xwatch, "--windows", str(windows), "--quiet-ms", str(quiet_ms), "--", program],
-        env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=False)
+        env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, check=False)
     result = parse_line(proc.stdout.strip().splitlines()[-1] if proc.stdout.strip() else "")
     if result.get("status") != "ok":
-        raise RuntimeError(f"{program}: {proc.stdout.strip() or 'no output'}")
+        raise RuntimeError(f"{program}: {proc.stdout.strip() or 'no output'}\n{proc.stderr[-2000:]}")
     return float(result["draw_ms"]), int(result["maxrss_kb"]) / 1024.0, int(result["maps"])
 
 
@@ -91,6 +95,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--build", default="build-bench", help="build folder (default build-bench)")
     ap.add_argument("--calculator", help="the calculator program (default <build>/app/quorvane)")
+    ap.add_argument("--candidate", help="a second calculator program to compare")
     ap.add_argument("--rounds", type=int, default=10)
     ap.add_argument("--quiet-ms", type=int, default=300)
     ap.add_argument("--display", default=":71", help="display for the private Xvfb")
@@ -101,10 +106,15 @@ def main():
     xwatch = os.path.join(args.build, "bench", "qv_xwatch")
     reference = os.path.join(args.build, "bench", "qv_reference_dialog")
     calculator = args.calculator or os.path.join(args.build, "app", "quorvane")
-    for p in (xwatch, reference, calculator):
+    programs = {"": calculator}
+    if args.candidate:
+        programs["*"] = args.candidate
+    for p in (xwatch, reference, *programs.values()):
         if not os.access(p, os.X_OK):
             sys.exit(f"missing {p}: build with -DQV_BENCH=ON first")
-    cases = args.cases.split(",")
+    base_cases = args.cases.split(",")
+    cases = [c + mark for mark in programs for c in base_cases
+             if not (c == "reference" and mark)]
 
     work = tempfile.mkdtemp(prefix="qv-bench-")
     runtime = os.path.join(work, "runtime")
@@ -117,29 +127,33 @@ def main():
     xvfb = start_xvfb(args.display)
     try:
         homes = {}
-        if "existing" in cases:
+        if "existing" in base_cases:
             homes["existing"] = os.path.join(work, "existing")
             prepare_existing(homes["existing"], base_env, calculator, xwatch)
-        if "many" in cases:
+        if "many" in base_cases:
             homes["many"] = os.path.join(work, "many")
             prepare_existing(homes["many"], base_env, calculator, xwatch, args.many_lines)
 
         def run(case, round_no):
-            if case == "reference":
+            mark = "*" if case.endswith("*") else ""
+            program = programs[mark]
+            base = case.rstrip("*")
+            tag = case.replace("*", "-b")
+            if base == "reference":
                 env = dict(base_env, XDG_DATA_HOME=os.path.join(work, "refhome"))
                 return watch(xwatch, reference, env, 1, args.quiet_ms)
-            if case == "fresh":
-                home = os.path.join(work, f"fresh{round_no}")
+            if base == "fresh":
+                home = os.path.join(work, f"{tag}{round_no}")
                 try:
-                    return watch(xwatch, calculator, dict(base_env, XDG_DATA_HOME=home), 1,
+                    return watch(xwatch, program, dict(base_env, XDG_DATA_HOME=home), 1,
                                  args.quiet_ms)
                 finally:
                     shutil.rmtree(home, ignore_errors=True)
             # existing / many: a copy, so every round starts from the same files
-            home = os.path.join(work, f"{case}{round_no}")
-            shutil.copytree(homes[case], home)
+            home = os.path.join(work, f"{tag}{round_no}")
+            shutil.copytree(homes[base], home)
             try:
-                return watch(xwatch, calculator, dict(base_env, XDG_DATA_HOME=home), 2,
+                return watch(xwatch, program, dict(base_env, XDG_DATA_HOME=home), 2,
                              args.quiet_ms)
             finally:
                 shutil.rmtree(home, ignore_errors=True)
@@ -171,9 +185,11 @@ def main():
         mr = f"{mmed / ref_m:6.2f}" if ref_m else "     -"
         print(f"{case:<10} {tmin:8.1f} / {tmed:7.1f} / {tmax:7.1f} {tr}   "
               f"{mmin:9.1f} / {mmed:7.1f} / {mmax:7.1f} {mr}")
-    if "existing" in results and "many" in results:
-        ratio = statistics.median(results["many"][0]) / statistics.median(results["existing"][0])
-        print(f"many / existing (time, medians): {ratio:.2f}")
+    for mark in programs:
+        if "existing" + mark in results and "many" + mark in results:
+            ratio = (statistics.median(results["many" + mark][0]) /
+                     statistics.median(results["existing" + mark][0]))
+            print(f"many{mark} / existing{mark} (time, medians): {ratio:.2f}")
 
 
 if __name__ == "__main__":

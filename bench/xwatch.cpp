@@ -1,7 +1,7 @@
 // qv_xwatch: starts a program on the X display and measures how long it takes
 // until its windows are on the screen, and its peak resident memory.
 //
-//   qv_xwatch [--windows N] [--quiet-ms Q] [--timeout-ms T] -- program [args...]
+//   qv_xwatch [--windows N] [--quiet-ms Q] [--timeout-ms T] [--verbose] -- program [args...]
 //
 // It watches the X server, not the program: top-level windows being mapped
 // (MapNotify on the root window's children) and every drawing on the screen
@@ -14,6 +14,7 @@
 //
 // Prints one line: "draw_ms=<ms> maps=<n> damages=<n> maxrss_kb=<kB> status=ok"
 // (status "timeout" or "exited" when the program never got that far).
+// --verbose also lists every map and drawing with its time on stderr.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -54,12 +55,17 @@ int main(int argc, char** argv)
     int windows = 1;
     int quietMs = 300;
     int timeoutMs = 20000;
+    bool verbose = false;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--") {
             ++i;
             break;
+        }
+        if (a == "--verbose") {
+            verbose = true;
+            continue;
         }
         if (i + 1 >= argc)
             return Usage();
@@ -128,10 +134,17 @@ int main(int argc, char** argv)
                 if (m->event == root && !m->override_redirect) {
                     ++maps;
                     last = Clock::now();
+                    if (verbose)
+                        std::fprintf(stderr, "%8.2f ms  map 0x%x\n", MsSince(t0, last), m->window);
                 }
             } else if (type == damageNotify) {
                 ++damages;
                 last = Clock::now();
+                if (verbose) {
+                    const auto* d = reinterpret_cast<xcb_damage_notify_event_t*>(ev);
+                    std::fprintf(stderr, "%8.2f ms  draw %dx%d at %d,%d\n", MsSince(t0, last),
+                                 d->area.width, d->area.height, d->area.x, d->area.y);
+                }
             }
             std::free(ev);
         }
