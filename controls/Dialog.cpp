@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTextCursor>
 
@@ -238,6 +239,36 @@ QWidget* CDialog::GetDlgItem(int id) const
     return it == m_items.end() ? nullptr : it->second;
 }
 
+namespace {
+// A caption that is wider in this font than its button leaves room for is
+// drawn in a slightly smaller font (down to three quarters of the size)
+// rather than cut off at both ends.
+void FitButtonCaption(QPushButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = QRect(QPoint(0, 0), b->size());
+    if (b->autoDefault())
+        opt.features |= QStyleOptionButton::AutoDefaultButton;
+    // Two pixels of air on either side, clear of the frame.
+    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 4;
+    QString caption = b->text();
+    caption.remove(QLatin1Char('&'));
+    QFont f = b->font();
+    const qreal size = f.pointSizeF();
+    if (size <= 0)
+        return;
+    bool changed = false;
+    for (qreal s = size; QFontMetrics(f).horizontalAdvance(caption) > room && s > size * 0.75;) {
+        s -= 0.25;
+        f.setPointSizeF(s);
+        changed = true;
+    }
+    if (changed)
+        b->setFont(f);
+}
+} // namespace
+
 void CDialog::Build()
 {
     if (m_created)
@@ -387,6 +418,8 @@ void CDialog::Build()
         if (c.kind == res::Kind::Icon)
             r.setSize(QSize(m_units.X(c.cx), m_units.Y(c.cy)).expandedTo(QSize(32, 32)));
         w->setGeometry(r);
+        if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty())
+            FitButtonCaption(b);
 
         const bool interactive = c.kind != res::Kind::Label && c.kind != res::Kind::LabelCentered &&
                                  c.kind != res::Kind::EtchedHorz &&
