@@ -134,7 +134,11 @@ bool CCalculatorDlg::OnInitDialog()
 
     SetChecked(IDC_MODE_UNIVERSAL, true);
     m_core.InitState();
-    Item<QPushButton>(IDC_TOP)->setIcon(m_hIconNotTopMost);
+    auto* top = Item<QPushButton>(IDC_TOP);
+    top->setIcon(m_hIconNotTopMost);
+    // The pin fills the button, inside its frame.
+    const int side = std::min(top->width(), top->height()) - 6;
+    top->setIconSize(QSize(side, side));
     SetItemFocus(IDC_OPENPOS);
 
     // Two font objects that look alike, so the result field of the mode can
