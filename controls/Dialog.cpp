@@ -280,7 +280,10 @@ void CDialog::Build()
     m_units = DialogUnits::FromFont(font());
     setObjectName(QString::number(m_templateId));
 
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    // A window with its own task-bar entry is an application window; a plain
+    // dialog belongs to its owner (or, without one, to the application's group).
+    Qt::WindowFlags flags =
+        ((t.style & res::AppWindow) ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint;
     if (t.style & res::ToolWindow)
         flags = Qt::Tool | Qt::FramelessWindowHint;
     if (t.caption) {
