@@ -1,0 +1,160 @@
+// Keyboard and assistive-technology checks of every window of the program,
+// run on the real windows (offscreen platform): the calculator, its panel,
+// the Version box, the Edit and New Template dialogs and the About box.
+#include "AccessibilityCheck.h"
+
+#include "app/CalculatorDlg.h"
+#include "app/Setting.h"
+#include "app/Variant.h"
+#include "controls/AboutDlg.h"
+#include "templates/TemplateStore.h"
+#include "templates/ui/EditTemplate.h"
+
+#include "GuiTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class WindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        guitest::ClearDataHome();
+        tmpl::ResetTemplateGlobals();
+        // The calculator reads the templates the template dialogs show.
+        m_calc = std::make_unique<app::CCalculatorDlg>();
+        m_calc->Create();
+        QApplication::processEvents();
+    }
+    void TearDown() override { m_calc.reset(); }
+
+    app::CCalculatorDlg& Calc() { return *m_calc; }
+    app::CSetting& Panel()
+    {
+        if (m_calc->PanelHidden())
+            m_calc->ShowHiddenPanel();
+        QApplication::processEvents();
+        return *m_calc->SettingPanel();
+    }
+
+    std::unique_ptr<app::CCalculatorDlg> m_calc;
+};
+
+// A window of the program built the way the program builds it (not shown).
+struct WindowCase {
+    const char* tag;
+    int templateId;
+};
+
+const WindowCase kWindows[] = {
+    {"Calculator", res::IDD_CALCULATOR},    {"MoreSettingsPanel", res::IDD_SETTING},
+    {"VersionCalculate", res::IDD_VARIANT}, {"EditTemplate", res::IDD_EDIT_TEMPLATE},
+    {"NewTemplate", res::IDD_NEW_TEMPLATE}, {"About", res::IDD_ABOUTBOX},
+};
+
+class EveryWindow : public WindowsTest, public ::testing::WithParamInterface<WindowCase> {
+  protected:
+    // Runs `check` on the window of the case.
+    void WithWindow(const std::function<void(QWidget*)>& check)
+    {
+        const int id = GetParam().templateId;
+        if (id == res::IDD_CALCULATOR)
+            return check(&Calc());
+        if (id == res::IDD_SETTING)
+            return check(&Panel());
+        std::unique_ptr<controls::CDialog> dlg;
+        if (id == res::IDD_VARIANT)
+            dlg = std::make_unique<app::CVariant>(&Calc());
+        else if (id == res::IDD_EDIT_TEMPLATE)
+            dlg = std::make_unique<tmplui::CEditTemplate>(&Calc());
+        else if (id == res::IDD_NEW_TEMPLATE)
+            dlg = std::make_unique<tmplui::CNewTemplate>(&Calc());
+        else
+            dlg = std::make_unique<controls::CAboutDlg>(&Calc());
+        dlg->Create();
+        check(dlg.get());
+        dlg->hide();
+    }
+};
+
+TEST_P(EveryWindow, TabVisitsEveryControlInTemplateOrder)
+{
+    const int id = GetParam().templateId;
+    // The mode buttons of the calculator are one QButtonGroup, and Qt makes a
+    // group one Tab stop: Tab enters it at its first button and leaves it with
+    // the next press, so the other mode buttons are not reached by Tab.
+    const bool modeGroupIsOneStop = id == res::IDD_CALCULATOR;
+    WithWindow(
+        [id, modeGroupIsOneStop](QWidget* w) { a11y::CheckTabOrder(w, id, modeGroupIsOneStop); });
+}
+
+TEST_P(EveryWindow, AccessibleTreeNamesEveryControlWithItsRoleAndState)
+{
+    const int id = GetParam().templateId;
+    WithWindow([id](QWidget* w) {
+        w->show();
+        QApplication::processEvents();
+        a11y::CheckAccessibleTree(w, id);
+    });
+}
+
+template <class Case> std::string TagOf(const ::testing::TestParamInfo<Case>& p)
+{
+    return p.param.tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(kWindows), TagOf<WindowCase>);
+
+// Mode and direction buttons: after a click, the button pressed and the ones
+// released say so to assistive technology.
+struct CheckCase {
+    const char* tag;
+    int clicked;
+    int checked;
+    std::vector<int> unchecked;
+};
+
+const CheckCase kChecks[] = {
+    {"StopLossMode", 1004, 1004, {1002, 1003, 1005, 1006, 1007, 1008, 1009}},
+    {"TakeProfitMode", 1005, 1005, {1002, 1003, 1004, 1006, 1007, 1008, 1009}},
+    {"LossMode", 1006, 1006, {1002, 1003, 1004, 1005, 1007, 1008, 1009}},
+    {"ProfitMode", 1007, 1007, {1002, 1003, 1004, 1005, 1006, 1008, 1009}},
+    {"Sell", 1027, 1027, {1026}},
+    {"Buy", 1026, 1026, {1027}},
+};
+
+class ButtonState : public WindowsTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ButtonState, ReportedCheckedAfterClick)
+{
+    const CheckCase& c = GetParam();
+    Calc().show();
+    // Start from the other direction so that both directions change state.
+    if (c.clicked == 1026)
+        Calc().Item<QAbstractButton>(1027)->click();
+    Calc().Item<QAbstractButton>(c.clicked)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(a11y::AccessibleChecked(Calc().GetDlgItem(c.checked)));
+    for (int id : c.unchecked)
+        EXPECT_FALSE(a11y::AccessibleChecked(Calc().GetDlgItem(id))) << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonState, ::testing::ValuesIn(kChecks), TagOf<CheckCase>);
+
+TEST_F(WindowsTest, UniversalModeIsReportedCheckedAtStart)
+{
+    Calc().show();
+    EXPECT_TRUE(a11y::AccessibleChecked(Calc().GetDlgItem(1009)));
+    for (int id : {1002, 1003, 1004, 1005, 1006, 1007, 1008})
+        EXPECT_FALSE(a11y::AccessibleChecked(Calc().GetDlgItem(id))) << id;
+}
+
+} // namespace
