@@ -84,8 +84,8 @@ open price, stop-loss or take-profit price, loss or profit, with the
 commission, the swap and the instrument's coefficients taken into account.
 It also shows the value of one pip, the pips to both targets and the
 profit/loss ratio. Instruments are kept as named templates.")
-set(CPACK_PACKAGE_CONTACT "Brindlecove Software <support@brindlecove.com>")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brindlecove Software <support@brindlecove.com>")
+set(CPACK_PACKAGE_CONTACT "Brindlecove Software <support@quorvane.example>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brindlecove Software <support@quorvane.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
