@@ -472,12 +472,16 @@ void CCalculatorDlg::DockSettingPanel()
     const ScreenRect r = DockPanelRect(m_rcWindow, m_rcPanel, desktop);
     m_pSettingPanel->setFixedSize(r.Width(), r.Height());
     m_pSettingPanel->move(r.left, r.top);
+    // The window manager minimises the panel with its owner; shown again
+    // still marked minimised, it would take the owner back down with it.
+    m_pSettingPanel->setWindowState(m_pSettingPanel->windowState() & ~Qt::WindowMinimized);
     m_pSettingPanel->show();
 }
 
 void CCalculatorDlg::OnWindowPosChanged()
 {
     const QPoint p = pos();
+    m_lastPos = p;
     // A shown panel is docked afresh at the window's new place (a minimised
     // window does not count).
     const bool onScreen = (-100 < p.x() && p.x() < 2000) || (-100 < p.y() && p.y() < 2000);
@@ -494,7 +498,15 @@ void CCalculatorDlg::OnWindowPosChanged()
 void CCalculatorDlg::moveEvent(QMoveEvent* event)
 {
     controls::CDialog::moveEvent(event);
-    OnWindowPosChanged();
+    if (pos() != m_lastPos) {
+        OnWindowPosChanged();
+        return;
+    }
+    // The window stayed where it was and only its frame changed (the window
+    // manager put its title bar around it): the panel takes the new height
+    // without the focus moving.
+    if (!m_bPanelHidden && isVisible() && !isMinimized())
+        DockSettingPanel();
 }
 
 void CCalculatorDlg::hideEvent(QHideEvent* event)

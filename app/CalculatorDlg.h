@@ -29,7 +29,9 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPoint>
 
+#include <climits>
 #include <string>
 
 class QAction;
@@ -165,6 +167,8 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
 
     ScreenRect m_rcWindow;
     ScreenRect m_rcPanel;
+    // The window's place when it was last handled as a move.
+    QPoint m_lastPos{INT_MIN, INT_MIN};
 };
 
 } // namespace app

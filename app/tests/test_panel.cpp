@@ -151,9 +151,13 @@ TEST_F(PanelTest, MinimisingHidesThePanelAndRestoringDocksItAgain)
     QCoreApplication::processEvents();
     EXPECT_FALSE(Panel().isVisible());
     EXPECT_FALSE(Dlg().PanelHidden()) << "still open as far as the state file goes";
+    // The window manager minimises an owned window with its owner.
+    Panel().setWindowState(Qt::WindowMinimized);
     Dlg().setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Panel().isVisible());
+    EXPECT_FALSE(Panel().windowState() & Qt::WindowMinimized)
+        << "a panel shown as minimised would take the window down again";
     EXPECT_EQ(Panel().frameGeometry().left(), Dlg().frameGeometry().right() + 1);
 }
 
