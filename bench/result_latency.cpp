@@ -6,7 +6,7 @@
 // profit and loss filled, stop loss and profit empty, so one press fills the
 // profit, then the stop loss, and the derived figures on the panel.
 //
-//   bench/qv_bench_result [--benchmark_repetitions=10 ...]
+//   bench/qv_bench_result    (10 repetitions; min, median and max of the mean press time)
 #include "app/CalculatorDlg.h"
 #include "app/Setting.h"
 
@@ -16,12 +16,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,7 +70,17 @@ void BM_ResultPressUniversal(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_ResultPressUniversal)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultPressUniversal)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min",
+                        [](const std::vector<double>& v) {
+                            return *std::min_element(v.begin(), v.end());
+                        })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+    });
 
 } // namespace
 
