@@ -442,12 +442,21 @@ void CDialog::Build()
     setFixedSize(m_units.X(t.cx), m_units.Y(t.cy));
 }
 
+void CDialog::FocusFirstTabStop()
+{
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && isAncestorOf(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
 bool CDialog::Create()
 {
     Build();
-    const bool focusFirst = OnInitDialog();
-    if (focusFirst)
-        focusNextChild();
+    if (OnInitDialog())
+        FocusFirstTabStop();
     return true;
 }
 
@@ -456,15 +465,8 @@ int CDialog::DoModal()
     Build();
     m_ending = false;
     setResult(0);
-    const bool focusFirst = OnInitDialog();
-    if (focusFirst) {
-        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-            if (w->focusPolicy() & Qt::TabFocus && w->isEnabled() && isAncestorOf(w)) {
-                w->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-    }
+    if (OnInitDialog())
+        FocusFirstTabStop();
     if (m_ending)
         return result();
     const int r = exec();

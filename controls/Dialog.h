@@ -143,6 +143,9 @@ class CDialog : public QDialog {
 
   private:
     void Build();
+    // Gives the focus to the first enabled control with a tab stop, as a
+    // dialog does when OnInitDialog returns true.
+    void FocusFirstTabStop();
     int m_templateId;
     bool m_created = false;
     bool m_ending = false;

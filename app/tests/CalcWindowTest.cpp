@@ -83,14 +83,8 @@ app::CCalculatorDlg& CalcWindowTest::Start()
 {
     m_dlg = std::make_unique<app::CCalculatorDlg>();
     // Create() runs the start-up without the modal loop of DoModal(); the
-    // focus then goes to the first control with a tab stop, as DoModal gives it.
+    // focus goes to the first control with a tab stop, as DoModal gives it.
     m_dlg->Create();
-    for (QWidget* w = m_dlg->nextInFocusChain(); w && w != m_dlg.get(); w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && m_dlg->isAncestorOf(w)) {
-            w->setFocus(Qt::TabFocusReason);
-            break;
-        }
-    }
     QCoreApplication::processEvents();
     return *m_dlg;
 }
