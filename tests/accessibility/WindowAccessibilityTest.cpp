@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -53,6 +54,11 @@ struct WindowCase {
     const char* tag;
     int templateId;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.tag;
+}
 
 const WindowCase kWindows[] = {
     {"Calculator", res::IDD_CALCULATOR},    {"MoreSettingsPanel", res::IDD_SETTING},
@@ -121,6 +127,11 @@ struct CheckCase {
     int checked;
     std::vector<int> unchecked;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.tag;
+}
 
 const CheckCase kChecks[] = {
     {"StopLossMode", 1004, 1004, {1002, 1003, 1005, 1006, 1007, 1008, 1009}},
