@@ -53,15 +53,30 @@ def watch(xwatch, program, env, windows, quiet_ms):
 
 
 def start_xvfb(display):
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    """Starts a private Xvfb; without a display given it takes a free one."""
+    args = ["Xvfb", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]
+    if display:
+        xvfb = subprocess.Popen(["Xvfb", display] + args[1:],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        sock = f"/tmp/.X11-unix/X{display.lstrip(':')}"
+        for _ in range(100):
+            if xvfb.poll() is not None:
+                raise RuntimeError(f"Xvfb could not start on {display}")
+            if os.path.exists(sock):
+                return xvfb, display
+            time.sleep(0.05)
+        xvfb.kill()
+        raise RuntimeError(f"Xvfb did not start on {display}")
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(args + ["-displayfd", str(write_end)], pass_fds=(write_end,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    sock = f"/tmp/.X11-unix/X{display.lstrip(':')}"
-    for _ in range(100):
-        if os.path.exists(sock):
-            return xvfb
-        time.sleep(0.05)
-    xvfb.kill()
-    raise RuntimeError(f"Xvfb did not start on {display}")
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    if not number:
+        xvfb.kill()
+        raise RuntimeError("Xvfb did not start")
+    return xvfb, f":{number}"
 
 
 def template_line(i):
@@ -98,7 +113,7 @@ def main():
     ap.add_argument("--candidate", help="a second calculator program to compare")
     ap.add_argument("--rounds", type=int, default=10)
     ap.add_argument("--quiet-ms", type=int, default=300)
-    ap.add_argument("--display", default=":71", help="display for the private Xvfb")
+    ap.add_argument("--display", help="display for the private Xvfb (default: a free one)")
     ap.add_argument("--cases", default="reference,fresh,existing,many")
     ap.add_argument("--many-lines", type=int, default=100000)
     args = ap.parse_args()
@@ -121,10 +136,10 @@ def main():
     os.makedirs(runtime, mode=0o700)
     base_env = {k: v for k, v in os.environ.items()
                 if not k.startswith(("QT_", "WAYLAND_", "XDG_"))}
-    base_env.update(DISPLAY=args.display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+    base_env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
                     HOME=os.path.join(work, "home"))
     os.makedirs(base_env["HOME"])
-    xvfb = start_xvfb(args.display)
+    xvfb, base_env["DISPLAY"] = start_xvfb(args.display)
     try:
         homes = {}
         if "existing" in base_cases:
