@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 // Every icon is drawn for the exact number of device pixels asked for. The
 // designs are laid out on a 32 x 32 grid, but sizes and positions are worked
@@ -376,7 +378,22 @@ QImage Disabled(const QImage& src)
 }
 
 // Draws the icon into a square of `px` device pixels.
+QImage RenderNew(DrawFn draw, int px, QIcon::Mode mode);
+
+// Each picture is drawn once per process: Qt asks for every size of the
+// window icon whenever a window gets its native window, twice per window.
 QImage Render(DrawFn draw, int px, QIcon::Mode mode)
+{
+    using Key = std::tuple<DrawFn, int, int>;
+    static std::map<Key, QImage> cache;
+    const Key key{draw, px, static_cast<int>(mode)};
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, RenderNew(draw, px, mode)).first;
+    return it->second;
+}
+
+QImage RenderNew(DrawFn draw, int px, QIcon::Mode mode)
 {
     QImage img(std::max(1, px), std::max(1, px), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -428,8 +445,9 @@ class PaintedIconEngine final : public QIconEngine {
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {QSize(16, 16), QSize(24, 24),   QSize(32, 32),  QSize(48, 48),
-                QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+        // The sizes of the window icon (_NET_WM_ICON) sent to the X server
+        // for every window; larger pictures come from the icon theme.
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
     }
 
     QString key() const override { return QStringLiteral("QuorvanePainted"); }
