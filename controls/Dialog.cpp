@@ -90,9 +90,18 @@ QFont FigureFont(const QFont& dialogFont)
     // a cell height of 17 pixels and characters 9 pixels wide.
     const DialogUnits u = DialogUnits::FromFont(dialogFont);
     const int cell = MulDiv(17, u.by, 13);
-    QFont f(QStringLiteral("Courier New"));
-    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                   QStringLiteral("Cousine")});
+    // Only the families that are installed: a missing one first sends every
+    // lookup of the font through the system's fallback search.
+    QStringList families;
+    for (const QString& name : {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                QStringLiteral("Cousine")}) {
+        if (QFontDatabase::hasFamily(name))
+            families.append(name);
+    }
+    if (families.isEmpty())
+        families.append(QStringLiteral("Courier New"));
+    QFont f(families.front());
+    f.setFamilies(families);
     f.setStyleHint(QFont::Monospace, QFont::PreferMatch);
     f.setFixedPitch(true);
     f.setWeight(QFont::Normal);
