@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStringListModel>
 
 namespace tmplui {
 
@@ -80,9 +81,18 @@ void CTemplateCombo::OnRButtonDown(const QPoint& clientPoint)
 
 bool FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo)
 {
-    combo->clear();
+    // The names go into the combo box's model in one step: a model of
+    // strings, reset once, instead of one item (and one insertion) each.
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(list.size()));
     for (const std::string& line : list)
-        combo->addItem(controls::Qs(tmpl::GetTemplateName(line)));
+        names.append(controls::Qs(tmpl::GetTemplateName(line)));
+    auto* model = qobject_cast<QStringListModel*>(combo->model());
+    if (!model) {
+        model = new QStringListModel(combo);
+        combo->setModel(model);
+    }
+    model->setStringList(names);
     return true;
 }
 
