@@ -124,7 +124,8 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
     return ReadOutcome::Ok;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error)
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                           bool durable)
 {
     // A name of our own in the same folder, so the rename stays on one file system.
     static unsigned long counter = 0;
@@ -161,7 +162,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
     if (!WriteAll(fd, bytes)) {
         return fail("cannot write the temporary file", errno);
     }
-    if (::fsync(fd) != 0) {
+    if (durable && ::fsync(fd) != 0) {
         return fail("cannot flush the temporary file to disk", errno);
     }
     const int closed = ::close(fd);
@@ -172,7 +173,9 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         return fail("cannot replace the file", errno);
     }
-    SyncFolderOf(path);
+    if (durable) {
+        SyncFolderOf(path);
+    }
     return true;
 }
 

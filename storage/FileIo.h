@@ -27,8 +27,10 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes,
 // folder, which is flushed to disk and then renamed over the file. An existing
 // file's permission bits are kept. On failure the temporary file is removed,
 // the old file is untouched, and `error` names the file and the failing step.
+// With `durable` false the flushes to disk are left to the system: for a file
+// whose content can always be made again (the default templates).
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
-                           std::string* error = nullptr);
+                           std::string* error = nullptr, bool durable = true);
 
 enum class CreateOutcome {
     Created,

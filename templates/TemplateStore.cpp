@@ -165,7 +165,9 @@ LoadStatus LoadTemplatesKeepingBytes(const std::string& path, TemplateList& list
     }
     // First run: the file is created with the defaults, which are this run's
     // templates whether or not that worked.
-    const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates);
+    // The default text can always be written again, so the first run does not
+    // wait for it to reach the disk.
+    const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates, nullptr, false);
     ParseTemplateText(kDefaultTemplates, list);
     bytes.assign(kDefaultTemplates);
     return created ? LoadStatus::Created : LoadStatus::CreateFailed;
@@ -219,7 +221,9 @@ TemplateSession LoadTemplatesForSession(const std::string& path)
     case LoadStatus::Created:
     case LoadStatus::CreateFailed: break;
     }
-    session.loaded = g_arrTemplates;
+    // Only a protected file's close compares the list with this copy.
+    if (session.fileProtected)
+        session.loaded = g_arrTemplates;
     return session;
 }
 

@@ -74,14 +74,15 @@ struct TemplateSession {
     // that did load holds bytes no template line keeps (status Loaded: text
     // after the last CR LF, or after a zero byte).
     bool fileProtected = false;
-    // The list as start-up left it, to tell whether the user changed anything.
+    // For a protected file, the list as start-up left it, to tell whether the
+    // user changed anything (empty otherwise: nothing compares with it).
     TemplateList loaded;
 };
 // Fills g_arrTemplates from the file (a missing one is created with the
 // defaults). An existing file that cannot be read or holds no template gives
 // the default templates for this run and is marked protected; a file that
-// loaded but holds bytes no line keeps is marked protected too. The result's
-// `loaded` is the list start-up ended with.
+// loaded but holds bytes no line keeps is marked protected too. For a
+// protected file the result's `loaded` is the list start-up ended with.
 TemplateSession LoadTemplatesForSession(const std::string& path);
 // Writes g_arrTemplates at close. A protected file is left untouched when the
 // templates were not changed; when they were, the old file is first copied to

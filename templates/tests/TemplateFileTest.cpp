@@ -336,7 +336,7 @@ TEST_P(Session, KeepsAFileTheRunCouldNotUse)
     EXPECT_EQ(session.status, c.status);
     EXPECT_EQ(session.fileProtected, c.fileProtected);
     EXPECT_EQ(tmpl::g_arrTemplates, c.atStart);
-    EXPECT_EQ(session.loaded, c.atStart);
+    EXPECT_EQ(session.loaded, c.fileProtected ? c.atStart : TemplateList{});
 
     if (c.change) {
         tmpl::AppendTemplate(kNewLine);
