@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -336,11 +335,23 @@ void CDialog::Build()
             b->setCheckable(true);
             b->setAutoDefault(false);
             if (c.kind == res::Kind::RadioPushLike) {
-                if (!m_radioGroup) {
-                    m_radioGroup = new QButtonGroup(this);
-                    m_radioGroup->setExclusive(true);
-                }
-                m_radioGroup->addButton(b, c.id);
+                // The push-like radio buttons of a dialog form one group:
+                // checking one unchecks the others, and a click on the
+                // checked one keeps it checked. The exclusivity is kept here
+                // rather than by a QButtonGroup, which would make the whole
+                // group a single Tab stop.
+                m_radioButtons.push_back(b);
+                connect(b, &QPushButton::toggled, this, [this, b](bool on) {
+                    if (!on)
+                        return;
+                    for (QPushButton* other : m_radioButtons)
+                        if (other != b)
+                            other->setChecked(false);
+                });
+                connect(b, &QPushButton::clicked, this, [b](bool on) {
+                    if (!on)
+                        b->setChecked(true);
+                });
             }
             w = b;
             break;

@@ -24,8 +24,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
-class QButtonGroup;
+class QPushButton;
 
 namespace controls {
 
@@ -121,9 +122,6 @@ class CDialog : public QDialog {
     bool IsChecked(int id) const;
     void SetChecked(int id, bool checked);
 
-    // The group that makes the push-like radio buttons exclusive (null when none).
-    QButtonGroup* RadioGroup() const { return m_radioGroup; }
-
     // Ends the modal loop (or hides a modeless window) with a result.
     void EndDialog(int result);
 
@@ -151,7 +149,7 @@ class CDialog : public QDialog {
     bool m_ending = false;
     DialogUnits m_units;
     std::map<int, QWidget*> m_items;
-    QButtonGroup* m_radioGroup = nullptr;
+    std::vector<QPushButton*> m_radioButtons; // the push-like radio buttons, one group
 };
 
 // --- Message boxes and the beep -------------------------------------------------

@@ -183,6 +183,42 @@ TEST(DialogClose, ClosingEveryWindowEndsEveryDialog)
     }
 }
 
+// --- Push-like radio buttons ---------------------------------------------------------
+
+// The mode buttons of the calculator (dialog 102) form one group.
+struct RadioCase {
+    const char* tag;
+    std::vector<int> clicks; // buttons clicked with the mouse, in order
+    int set;                 // then checked by the program (0: none)
+    int checked;             // the one button checked afterwards
+};
+
+class RadioTest : public ::testing::TestWithParam<RadioCase> {};
+
+TEST_P(RadioTest, ExactlyOneModeButtonIsChecked)
+{
+    const RadioCase& c = GetParam();
+    controls::CDialog dlg(res::IDD_CALCULATOR);
+    ASSERT_TRUE(dlg.Create());
+    dlg.SetChecked(1009, true);
+    for (int id : c.clicks)
+        QTest::mouseClick(dlg.GetDlgItem(id), Qt::LeftButton);
+    if (c.set)
+        dlg.SetChecked(c.set, true);
+    for (int id : {1009, 1008, 1002, 1003, 1004, 1005, 1006, 1007})
+        EXPECT_EQ(dlg.IsChecked(id), id == c.checked) << "button " << id;
+    // Buy and Sell are check boxes of their own, outside the group.
+    EXPECT_FALSE(dlg.IsChecked(1027));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radio, RadioTest,
+    ::testing::Values(RadioCase{"start", {}, 0, 1009}, RadioCase{"click_other", {1004}, 0, 1004},
+                      RadioCase{"click_checked_keeps_it", {1004, 1004}, 0, 1004},
+                      RadioCase{"click_two", {1004, 1007}, 0, 1007},
+                      RadioCase{"program_checks_one", {1004}, 1008, 1008}),
+    Tag());
+
 // --- Edit fields --------------------------------------------------------------------------
 
 // Dialog 135 shown: 1016 does not scroll horizontally, 1019 does.

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -157,22 +156,15 @@ std::vector<Control> TemplateControls(QWidget* window, int templateId)
     return out;
 }
 
-void CheckTabOrder(QWidget* window, int templateId, bool groupIsOneStop)
+void CheckTabOrder(QWidget* window, int templateId)
 {
     window->show();
     window->activateWindow();
     QApplication::processEvents();
     std::vector<QWidget*> expected;
-    QSet<QButtonGroup*> groupsSeen;
     for (const Control& c : TemplateControls(window, templateId)) {
         if (!IsInteractive(c.tpl->kind) || !c.widget->isEnabled() || !c.widget->isVisible())
             continue;
-        auto* b = qobject_cast<QAbstractButton*>(c.widget);
-        if (groupIsOneStop && b && b->group()) {
-            if (groupsSeen.contains(b->group()))
-                continue;
-            groupsSeen.insert(b->group());
-        }
         expected.push_back(c.widget);
     }
     ASSERT_FALSE(expected.empty());

@@ -25,12 +25,7 @@ bool IsInteractive(res::Kind kind);
 // Shows `window`, puts the focus on its first enabled interactive control and
 // presses Tab once per such control: the focus must visit them in template
 // order and come back to the first. Reports failures with gtest.
-//
-// Buttons of one QButtonGroup are a single Tab stop in Qt (entered at the
-// first of them, left by the next Tab). With `groupIsOneStop` the check
-// expects exactly that: the group's first button in template order stands
-// for the whole group.
-void CheckTabOrder(QWidget* window, int templateId, bool groupIsOneStop = false);
+void CheckTabOrder(QWidget* window, int templateId);
 
 // Walks the window's accessible tree: every control of the template is in it,
 // with an accessible name (decorations excepted) and the role of its kind;

@@ -94,12 +94,7 @@ class EveryWindow : public WindowsTest, public ::testing::WithParamInterface<Win
 TEST_P(EveryWindow, TabVisitsEveryControlInTemplateOrder)
 {
     const int id = GetParam().templateId;
-    // The mode buttons of the calculator are one QButtonGroup, and Qt makes a
-    // group one Tab stop: Tab enters it at its first button and leaves it with
-    // the next press, so the other mode buttons are not reached by Tab.
-    const bool modeGroupIsOneStop = id == res::IDD_CALCULATOR;
-    WithWindow(
-        [id, modeGroupIsOneStop](QWidget* w) { a11y::CheckTabOrder(w, id, modeGroupIsOneStop); });
+    WithWindow([id](QWidget* w) { a11y::CheckTabOrder(w, id); });
 }
 
 TEST_P(EveryWindow, AccessibleTreeNamesEveryControlWithItsRoleAndState)
