@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -56,6 +57,9 @@ void CLink::SubclassDlgItem(QLabel* label)
     label->setMouseTracking(true);
     label->installEventFilter(this);
     label->setTextFormat(Qt::PlainText);
+    // Reachable from the keyboard too: Tab gives it the focus (shown by an
+    // underline), Enter or Space opens it.
+    label->setFocusPolicy(Qt::StrongFocus);
 
     // The normal and the hover font, both from the label's font.
     QFont font = label->font();
@@ -210,6 +214,22 @@ bool CLink::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::ToolTip: ShowTooltip(static_cast<QHelpEvent*>(event)->globalPos()); return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OnClicked();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        QFont f = m_pLabel->font();
+        f.setUnderline(event->type() == QEvent::FocusIn ||
+                       (m_bHover ? m_bHoverUnderline : m_bUnderline));
+        m_pLabel->setFont(f);
+        break;
+    }
     default: break;
     }
     return false;

@@ -260,6 +260,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"middle_inside", Qt::MiddleButton, QPoint(60, 12), false}),
     Tag);
 
+// From the keyboard: Tab reaches the link, Enter or Space opens it, other keys do not.
+struct KeyCase {
+    const char* tag;
+    Qt::Key key;
+    bool opens;
+};
+
+class LinkKey : public LinkTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(LinkKey, EnterOrSpaceOnTheFocusedLinkOpensTheTarget)
+{
+    const KeyCase& c = GetParam();
+    Bind("Home page");
+    link.SetLink("http://www.quorvane.example/");
+    EXPECT_TRUE(label->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(label, c.key);
+    const std::vector<std::string> expected =
+        c.opens ? std::vector<std::string>{"http://www.quorvane.example/"}
+                : std::vector<std::string>{};
+    EXPECT_EQ(hook.opened, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LinkKey,
+                         ::testing::Values(KeyCase{"enter", Qt::Key_Return, true},
+                                           KeyCase{"keypad_enter", Qt::Key_Enter, true},
+                                           KeyCase{"space", Qt::Key_Space, true},
+                                           KeyCase{"letter", Qt::Key_A, false}),
+                         Tag);
+
 TEST(LinkOpen, AddressWithoutSchemeIsNotHandedToTheDesktop)
 {
     // No hook: the desktop's opener would take a bare text for a file name.

@@ -163,7 +163,11 @@ void CheckTabOrder(QWidget* window, int templateId)
     QApplication::processEvents();
     std::vector<QWidget*> expected;
     for (const Control& c : TemplateControls(window, templateId)) {
-        if (!IsInteractive(c.tpl->kind) || !c.widget->isEnabled() || !c.widget->isVisible())
+        // Interactive controls, and statics made into something the keyboard
+        // reaches (the About box's links).
+        const bool takesTab =
+            IsInteractive(c.tpl->kind) || (c.widget->focusPolicy() & Qt::TabFocus);
+        if (!takesTab || !c.widget->isEnabled() || !c.widget->isVisible())
             continue;
         expected.push_back(c.widget);
     }
