@@ -1,5 +1,11 @@
 #include "Platform.h"
 
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace app {
 
 namespace {
@@ -23,6 +29,35 @@ PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDispla
     if (!wayland && !x11)
         return PlatformChoice::NoDisplay;
     return PlatformChoice::AsGiven;
+}
+
+namespace {
+QtMessageHandler g_previousHandler = nullptr;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kDisplayUnreachableMessage, stderr);
+        std::_Exit(1);
+    }
+    // "could not connect to display", "could not load the platform plugin": the
+    // sentence above says it for the user.
+    if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0)
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, msg);
+}
+} // namespace
+
+StartupMessageGuard::StartupMessageGuard()
+{
+    g_previousHandler = qInstallMessageHandler(StartupMessageHandler);
+}
+
+StartupMessageGuard::~StartupMessageGuard()
+{
+    qInstallMessageHandler(g_previousHandler);
+    g_previousHandler = nullptr;
 }
 
 } // namespace app

@@ -19,4 +19,21 @@ inline constexpr const char* kNoDisplayMessage =
     "Quorvane needs a desktop session to show its window: start it from a graphical desktop, "
     "or run it under xvfb-run.\n";
 
+// The sentence printed when a display is named but cannot be reached.
+inline constexpr const char* kDisplayUnreachableMessage =
+    "Quorvane cannot reach the desktop session's display: start it from a graphical desktop, "
+    "or run it under xvfb-run.\n";
+
+// While the application object is being made: the platform's warnings are
+// kept quiet, and a failure to start the platform ends the program with
+// kDisplayUnreachableMessage instead of an abort. Restores Qt's own handling
+// when it goes out of scope.
+class StartupMessageGuard {
+  public:
+    StartupMessageGuard();
+    ~StartupMessageGuard();
+    StartupMessageGuard(const StartupMessageGuard&) = delete;
+    StartupMessageGuard& operator=(const StartupMessageGuard&) = delete;
+};
+
 } // namespace app

@@ -15,6 +15,8 @@ CSetting::CSetting(QWidget* owner) : controls::CDialog(res::IDD_SETTING, owner)
 
 bool CSetting::OnInitDialog()
 {
+    // The panel has no caption; screen readers still get a name for it.
+    setAccessibleName(QStringLiteral("More settings"));
     m_editComments = GetDlgItem(calc::IDC_COMMENTS);
     SetDlgItemText(calc::IDC_COMMENTS, kCommentsPlaceholder);
     if (m_editComments)

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     case app::PlatformChoice::NoDisplay: std::fputs(app::kNoDisplayMessage, stderr); return 1;
     case app::PlatformChoice::AsGiven: break;
     }
+    std::optional<app::StartupMessageGuard> guard(std::in_place);
     app::CCalculatorApp theApp(argc, argv);
+    guard.reset();
     return theApp.InitInstance();
 }
