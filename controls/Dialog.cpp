@@ -104,14 +104,23 @@ QFont FigureFont(const QFont& dialogFont)
     f.setStyleHint(QFont::Monospace, QFont::PreferMatch);
     f.setFixedPitch(true);
     f.setWeight(QFont::Normal);
-    // Find the largest pixel size whose line height fits the cell.
-    int px = cell;
-    for (; px > 6; --px) {
+    // The largest pixel size whose line height fits the cell. The search starts
+    // where a "Courier New"-like face lands (a line height of about 17/15 of
+    // its pixel size), so usually two sizes are loaded, not one per step.
+    const auto fits = [&f, cell](int px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).height() <= cell)
-            break;
+        return QFontMetrics(f).height() <= cell;
+    };
+    int px = std::max(7, cell * 15 / 17);
+    if (fits(px)) {
+        while (px < cell && fits(px + 1))
+            ++px;
+    } else {
+        while (px > 7 && !fits(px - 1))
+            --px;
+        --px;
     }
-    f.setPixelSize(px);
+    f.setPixelSize(std::max(px, 6));
     return f;
 }
 

@@ -63,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitsTest,
                                                      QSize(367, 706)}),
                          Tag());
 
+// The figure font: the largest size of the monospace face whose line fits a
+// cell of 17 pixels at the reference vertical unit 13, scaled with the unit.
+TEST_P(UnitsTest, FigureFontIsTheLargestThatFitsItsCell)
+{
+    const UnitsCase& c = GetParam();
+    QFont font(QString::fromLatin1(c.family));
+    font.setPixelSize(c.pixelSize);
+    const int cell = (17 * c.by + 6) / 13;
+    QFont figure = controls::FigureFont(font);
+    EXPECT_TRUE(QFontInfo(figure).fixedPitch());
+    EXPECT_LE(QFontMetrics(figure).height(), cell);
+    figure.setPixelSize(figure.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(figure).height(), cell);
+}
+
 // --- Dialogs from templates ----------------------------------------------------------
 
 struct DialogCase {
