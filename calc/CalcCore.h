@@ -83,6 +83,7 @@ class CCalculatorCore {
     bool ReadIntegerField(int id, int& figure);
     // Size of lot and lots as the form holds them now, for the percentage
     // rescalings; the held figure when the text would not pass its check.
+    bool CleanTextOnForm(int id, std::string& text) const;
     int SizeOfLotOnForm() const;
     double LotsOnForm() const;
     // Marking of a field that failed its check.

@@ -99,26 +99,27 @@ bool CCalculatorCore::ReadIntegerField(int id, int& figure)
     return true;
 }
 
-int CCalculatorCore::SizeOfLotOnForm() const
+bool CCalculatorCore::CleanTextOnForm(int id, std::string& text) const
 {
-    std::string text = m_form.GetFieldText(IDC_SIZE_OF_LOT);
+    // The field's text cleaned as its check would clean it, without marking
+    // anything; false when the check would fail.
+    text = m_form.GetFieldText(id);
     bool percent = false;
     bool inverse = false;
     std::size_t badPos = 0;
-    if (CleanNumberText(text, IDC_SIZE_OF_LOT, percent, inverse, badPos) != CleanResult::Ok)
-        return m_nSizeOfLot;
-    return ParseInteger(text);
+    return CleanNumberText(text, id, percent, inverse, badPos) == CleanResult::Ok;
+}
+
+int CCalculatorCore::SizeOfLotOnForm() const
+{
+    std::string text;
+    return CleanTextOnForm(IDC_SIZE_OF_LOT, text) ? ParseInteger(text) : m_nSizeOfLot;
 }
 
 double CCalculatorCore::LotsOnForm() const
 {
-    std::string text = m_form.GetFieldText(IDC_LOTS);
-    bool percent = false;
-    bool inverse = false;
-    std::size_t badPos = 0;
-    if (CleanNumberText(text, IDC_LOTS, percent, inverse, badPos) != CleanResult::Ok)
-        return m_dLots;
-    return ParseDecimal(text);
+    std::string text;
+    return CleanTextOnForm(IDC_LOTS, text) ? ParseDecimal(text) : m_dLots;
 }
 
 bool CCalculatorCore::ReadInputs(int mode)
