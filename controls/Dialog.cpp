@@ -21,6 +21,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -90,11 +91,14 @@ QFont FigureFont(const QFont& dialogFont)
     const DialogUnits u = DialogUnits::FromFont(dialogFont);
     const int cell = MulDiv(17, u.by, 13);
     // Only the families that are installed: a missing one first sends every
-    // lookup of the font through the system's fallback search.
+    // lookup of the font through the system's fallback search. One list of
+    // the installed families answers all three (asking for each family on its
+    // own has the system resolve it as an alias first).
+    const QStringList installed = QFontDatabase::families();
     QStringList families;
     for (const QString& name : {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
                                 QStringLiteral("Cousine")}) {
-        if (QFontDatabase::hasFamily(name))
+        if (installed.contains(name, Qt::CaseInsensitive))
             families.append(name);
     }
     if (families.isEmpty())
@@ -105,13 +109,14 @@ QFont FigureFont(const QFont& dialogFont)
     f.setFixedPitch(true);
     f.setWeight(QFont::Normal);
     // The largest pixel size whose line height fits the cell. The search starts
-    // where a "Courier New"-like face lands (a line height of about 17/15 of
-    // its pixel size), so usually two sizes are loaded, not one per step.
+    // at the nearest size where a "Courier New"-like face lands (a line height
+    // of about 17/15 of its pixel size), so usually just that size and the one
+    // above it are loaded, not one per step.
     const auto fits = [&f, cell](int px) {
         f.setPixelSize(px);
         return QFontMetrics(f).height() <= cell;
     };
-    int px = std::max(7, cell * 15 / 17);
+    int px = std::max(7, (cell * 15 + 8) / 17);
     if (fits(px)) {
         while (px < cell && fits(px + 1))
             ++px;
@@ -257,32 +262,64 @@ QWidget* CDialog::GetDlgItem(int id) const
 }
 
 namespace {
-// A caption that is wider in this font than its button leaves room for is
-// drawn in a slightly smaller font (down to three quarters of the size)
-// rather than cut off at both ends.
-void FitButtonCaption(QPushButton* b)
+// The room a button leaves its caption: its contents less two pixels of air
+// on either side, clear of the frame.
+int CaptionRoom(QPushButton* b)
 {
     QStyleOptionButton opt;
     opt.initFrom(b);
     opt.rect = QRect(QPoint(0, 0), b->size());
     if (b->autoDefault())
         opt.features |= QStyleOptionButton::AutoDefaultButton;
-    // Two pixels of air on either side, clear of the frame.
-    const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 4;
-    QString caption = b->text();
-    caption.remove(QLatin1Char('&'));
-    QFont f = b->font();
-    const qreal size = f.pointSizeF();
-    if (size <= 0)
-        return;
-    bool changed = false;
-    for (qreal s = size; QFontMetrics(f).horizontalAdvance(caption) > room && s > size * 0.75;) {
-        s -= 0.25;
-        f.setPointSizeF(s);
-        changed = true;
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 4;
+}
+
+// Captions that are wider in the dialog font than their buttons leave room
+// for are drawn in one slightly smaller font (down to three quarters of the
+// size) rather than cut off at both ends: one size for all of them, so the
+// buttons of a window look alike and only one more size of the face is
+// loaded. A caption's width grows about in proportion to the size, so the
+// size starts where that proportion puts the widest caption and steps down
+// by a quarter point until every caption fits.
+void FitButtonCaptions(const std::vector<QPushButton*>& buttons)
+{
+    struct Tight {
+        QPushButton* button;
+        QString caption;
+        int room;
+    };
+    std::vector<Tight> tight;
+    qreal wanted = 0;
+    QFont f;
+    for (QPushButton* b : buttons) {
+        QString caption = b->text();
+        caption.remove(QLatin1Char('&'));
+        const int room = CaptionRoom(b);
+        const int width = QFontMetrics(b->font()).horizontalAdvance(caption);
+        if (width <= room || b->font().pointSizeF() <= 0)
+            continue;
+        f = b->font();
+        const qreal fit = f.pointSizeF() * std::max(room, 0) / width;
+        wanted = tight.empty() ? fit : std::min(wanted, fit);
+        tight.push_back({b, caption, room});
     }
-    if (changed)
-        b->setFont(f);
+    if (tight.empty())
+        return;
+    const qreal size = f.pointSizeF();
+    const qreal smallest = size * 0.75;
+    const auto allFit = [&f, &tight](qreal s) {
+        f.setPointSizeF(s);
+        const QFontMetrics fm(f);
+        for (const Tight& t : tight)
+            if (fm.horizontalAdvance(t.caption) > t.room)
+                return false;
+        return true;
+    };
+    qreal s = std::clamp(std::floor(wanted * 4) / 4, smallest, size - 0.25);
+    while (!allFit(s) && s > smallest)
+        s = std::max(smallest, s - 0.25);
+    for (const Tight& t : tight)
+        t.button->setFont(f);
 }
 } // namespace
 
@@ -317,6 +354,7 @@ void CDialog::Build()
     setWindowFlags(flags);
     setSizeGripEnabled(false);
 
+    std::vector<QPushButton*> captioned;
     for (const res::ControlTemplate& c : t.controls) {
         const QString text = c.text ? QString::fromUtf8(c.text) : QString();
         QWidget* w = nullptr;
@@ -451,7 +489,7 @@ void CDialog::Build()
             r.setSize(QSize(m_units.X(c.cx), m_units.Y(c.cy)).expandedTo(QSize(32, 32)));
         w->setGeometry(r);
         if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty())
-            FitButtonCaption(b);
+            captioned.push_back(b);
 
         const bool interactive = c.kind != res::Kind::Label && c.kind != res::Kind::LabelCentered &&
                                  c.kind != res::Kind::EtchedHorz &&
@@ -468,6 +506,7 @@ void CDialog::Build()
             name.remove(QLatin1Char('&'));
         w->setAccessibleName(name);
     }
+    FitButtonCaptions(captioned);
     setFixedSize(m_units.X(t.cx), m_units.Y(t.cy));
 }
 

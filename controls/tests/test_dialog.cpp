@@ -9,6 +9,9 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -178,6 +181,60 @@ TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, BuiltDialogTest, ::testing::ValuesIn(kTemplateDialogs), Tag());
+
+// --- Button captions -------------------------------------------------------------------
+
+struct CaptionCase {
+    const char* tag;
+    int id;
+    int smallerAtLeast; // buttons drawn smaller in the test font (DejaVu Sans 9 pt)
+};
+
+const CaptionCase kCaptionDialogs[] = {
+    {"calculator", res::IDD_CALCULATOR, 3}, // "Universal Mode", "Save", "Clear"
+    {"edit_template", res::IDD_EDIT_TEMPLATE, 0},
+    {"new_template", res::IDD_NEW_TEMPLATE, 0},
+    {"variant", res::IDD_VARIANT, 0},
+};
+
+class CaptionTest : public ::testing::TestWithParam<CaptionCase> {};
+
+// A caption wider than its button is drawn smaller rather than cut off; the
+// smaller captions of a window all share one size, down to three quarters.
+TEST_P(CaptionTest, CaptionsFitTheirButtonsInOneSmallerSize)
+{
+    const CaptionCase& c = GetParam();
+    controls::CDialog dlg(c.id);
+    ASSERT_TRUE(dlg.Create());
+    const qreal size = dlg.font().pointSizeF();
+    ASSERT_GT(size, 0);
+    QList<qreal> smaller;
+    for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+        if (b->text().isEmpty())
+            continue;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        if (b->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        QString caption = b->text();
+        caption.remove(QLatin1Char('&'));
+        const qreal pt = b->font().pointSizeF();
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(caption), contents.width() - 4)
+            << caption.toStdString() << " at " << pt << " pt";
+        if (pt != size)
+            smaller << pt;
+    }
+    EXPECT_GE(smaller.size(), c.smallerAtLeast);
+    for (qreal pt : smaller) {
+        EXPECT_EQ(pt, smaller.front());
+        EXPECT_LT(pt, size);
+        EXPECT_GE(pt, size * 0.75);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionTest, ::testing::ValuesIn(kCaptionDialogs), Tag());
 
 TEST(DialogClose, ClosingEveryWindowEndsEveryDialog)
 {
