@@ -1,0 +1,30 @@
+// The application's style: the desktop's own, with the frames of edit fields
+// drawn once per look and reused. A window of the calculator shows a dozen
+// fields of the same size; drawing each frame's rounded outline anew is most
+// of what painting a field costs.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace controls {
+
+class CFrameCacheStyle : public QProxyStyle {
+    Q_OBJECT
+  public:
+    // Wraps `base`, taking it over.
+    explicit CFrameCacheStyle(QStyle* base);
+    // Wraps a new instance of the style the application uses now (the
+    // desktop's, or the one chosen with -style or QT_STYLE_OVERRIDE).
+    static CFrameCacheStyle* ForApplication();
+
+    // True when field frames are drawn once and reused.
+    bool Caches() const { return m_cacheable; }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+  private:
+    bool m_cacheable = false;
+};
+
+} // namespace controls
