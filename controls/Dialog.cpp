@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -110,13 +111,33 @@ QFont FigureFont(const QFont& dialogFont)
     f.setWeight(QFont::Normal);
     // The largest pixel size whose line height fits the cell. The search starts
     // at the nearest size where a "Courier New"-like face lands (a line height
-    // of about 17/15 of its pixel size), so usually just that size and the one
-    // above it are loaded, not one per step.
-    const auto fits = [&f, cell](int px) {
-        f.setPixelSize(px);
-        return QFontMetrics(f).height() <= cell;
+    // of about 17/15 of its pixel size). Only that size is loaded as a font;
+    // the sizes around it are measured on copies of the loaded face set to
+    // another size, which take the same line height (the rounded ascent plus
+    // the rounded descent) without a second search of the system's fonts.
+    // Should a copy measure the loaded size differently, sizes are loaded.
+    const int start = std::max(7, (cell * 15 + 8) / 17);
+    f.setPixelSize(start);
+    const int loadedHeight = QFontMetrics(f).height();
+    const QRawFont loaded = QRawFont::fromFont(f);
+    const auto rawHeight = [](const QRawFont& raw) {
+        return qRound(raw.ascent()) + qRound(raw.descent());
     };
-    int px = std::max(7, (cell * 15 + 8) / 17);
+    const bool copiesMeasure = loaded.isValid() && rawHeight(loaded) == loadedHeight;
+    const auto fits = [&](int size) {
+        if (size == start)
+            return loadedHeight <= cell;
+        if (copiesMeasure) {
+            QRawFont copy(loaded);
+            copy.setPixelSize(size);
+            if (copy.isValid())
+                return rawHeight(copy) <= cell;
+        }
+        QFont probe(f);
+        probe.setPixelSize(size);
+        return QFontMetrics(probe).height() <= cell;
+    };
+    int px = start;
     if (fits(px)) {
         while (px < cell && fits(px + 1))
             ++px;

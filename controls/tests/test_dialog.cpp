@@ -81,6 +81,24 @@ TEST_P(UnitsTest, FigureFontIsTheLargestThatFitsItsCell)
     EXPECT_GT(QFontMetrics(figure).height(), cell);
 }
 
+// The same at every size of the dialog font from small print to very high
+// DPI, where the line heights of neighbouring sizes round differently.
+TEST(FigureFont, IsTheLargestThatFitsItsCellAtEverySize)
+{
+    for (int dialogPx = 7; dialogPx <= 48; ++dialogPx) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(dialogPx);
+        const int cell = (17 * controls::DialogUnits::FromFont(font).by + 6) / 13;
+        QFont figure = controls::FigureFont(font);
+        const int px = figure.pixelSize();
+        const int height = QFontMetrics(figure).height();
+        figure.setPixelSize(px + 1);
+        const int above = QFontMetrics(figure).height();
+        EXPECT_TRUE(height <= cell || px == 6) << "dialog " << dialogPx << " px: figure " << px;
+        EXPECT_GT(above, cell) << "dialog " << dialogPx << " px: figure " << px;
+    }
+}
+
 // --- Dialogs from templates ----------------------------------------------------------
 
 struct DialogCase {
