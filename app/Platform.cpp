@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +60,19 @@ StartupMessageGuard::~StartupMessageGuard()
 {
     qInstallMessageHandler(g_previousHandler);
     g_previousHandler = nullptr;
+}
+
+FontConfigWarmup::FontConfigWarmup() : m_thread([] { FcInit(); }) {}
+
+FontConfigWarmup::~FontConfigWarmup()
+{
+    Wait();
+}
+
+void FontConfigWarmup::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 } // namespace app

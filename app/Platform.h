@@ -2,6 +2,8 @@
 // object exists (Qt aborts when it finds no display).
 #pragma once
 
+#include <thread>
+
 namespace app {
 
 enum class PlatformChoice {
@@ -13,6 +15,24 @@ enum class PlatformChoice {
 // The values of QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (null or empty: unset).
 PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDisplay,
                               const char* display);
+
+// Reads the system's font configuration (fontconfig's rules and font cache)
+// on a thread of its own, while the platform and the application object are
+// being set up. Reading it is the largest single step of start-up, and Qt
+// would otherwise do it on the main thread at the first use of a font.
+// Wait() (or the destructor) returns once it is read; call it before the
+// first use of a font, so Qt finds it ready instead of reading it again.
+class FontConfigWarmup {
+  public:
+    FontConfigWarmup();
+    ~FontConfigWarmup();
+    void Wait();
+    FontConfigWarmup(const FontConfigWarmup&) = delete;
+    FontConfigWarmup& operator=(const FontConfigWarmup&) = delete;
+
+  private:
+    std::thread m_thread;
+};
 
 // The sentence printed when there is no display.
 inline constexpr const char* kNoDisplayMessage =

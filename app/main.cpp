@@ -16,8 +16,10 @@ int main(int argc, char** argv)
     case app::PlatformChoice::NoDisplay: std::fputs(app::kNoDisplayMessage, stderr); return 1;
     case app::PlatformChoice::AsGiven: break;
     }
+    app::FontConfigWarmup fonts;
     std::optional<app::StartupMessageGuard> guard(std::in_place);
     app::CCalculatorApp theApp(argc, argv);
     guard.reset();
+    fonts.Wait();
     return theApp.InitInstance();
 }
