@@ -7,6 +7,7 @@
 // profit, then the stop loss, and the derived figures on the panel.
 //
 //   bench/qv_bench_result    (10 repetitions; min, median and max of the mean press time)
+#include "app/CalculatorApp.h"
 #include "app/CalculatorDlg.h"
 #include "app/Setting.h"
 
@@ -90,7 +91,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    QApplication qapp(argc, argv);
+    // The application object of the program itself, so the window is drawn
+    // in the same style as when the calculator runs.
+    app::CCalculatorApp qapp(argc, argv);
     std::setlocale(LC_ALL, "C");
 
     auto dlg = std::make_unique<app::CCalculatorDlg>();
