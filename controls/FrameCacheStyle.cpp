@@ -34,12 +34,15 @@ void CFrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                                      QPainter* painter, const QWidget* widget) const
 {
     // A picture is reused only where it lands on whole device pixels exactly
-    // as the drawing would: an untransformed (or only moved) painter, a whole
-    // pixel ratio, and a frame large enough that its outline stays inside it.
+    // as the drawing would: an untransformed painter (or one moved by whole
+    // pixels), a whole pixel ratio, and a frame large enough that its outline
+    // stays inside it.
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 0;
-    if (element != PE_PanelLineEdit || !m_cacheable || !frame || dpr < 1 ||
-        dpr != std::floor(dpr) || painter->worldTransform().type() > QTransform::TxTranslate ||
+    const QTransform& t = painter->worldTransform();
+    const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                             t.dy() == std::floor(t.dy()) && dpr >= 1 && dpr == std::floor(dpr);
+    if (element != PE_PanelLineEdit || !m_cacheable || !frame || !wholePixels ||
         option->rect.width() < 8 || option->rect.height() < 8) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

@@ -24,6 +24,7 @@ struct FrameCase {
     QStyle::State state;
     int lineWidth;
     qreal dpr;
+    QPointF moved = {}; // the painter's translation
 };
 
 constexpr QStyle::State kOn = QStyle::State_Enabled;
@@ -36,7 +37,8 @@ const FrameCase kFrames[] = {
     {"disabled", QRect(3, 4, 91, 23), QStyle::State_None, 1, 1.0},
     {"no_frame", QRect(3, 4, 91, 23), kOn, 0, 1.0},
     {"tiny", QRect(0, 0, 3, 2), kOn, 1, 1.0},
-    {"moved_painter", QRect(3, 4, 91, 26), kOn, 1, 1.0},
+    {"moved_painter", QRect(3, 4, 91, 26), kOn, 1, 1.0, {7, 3}},
+    {"half_pixel_painter", QRect(3, 4, 91, 26), kOn, 1, 1.0, {0.5, 0.5}},
     {"double_ratio", QRect(5, 6, 91, 26), kOn | QStyle::State_HasFocus, 1, 2.0},
     {"fractional_ratio", QRect(5, 6, 91, 26), kOn, 1, 1.5},
 };
@@ -81,8 +83,7 @@ TEST_P(FrameCacheTest, CachedFrameLooksLikeTheStylesOwn)
     controls::CFrameCacheStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_TRUE(cached.Caches());
     QPixmapCache::clear();
-    const QTransform moved =
-        std::string(c.tag) == "moved_painter" ? QTransform::fromTranslate(7, 3) : QTransform();
+    const QTransform moved = QTransform::fromTranslate(c.moved.x(), c.moved.y());
     const QImage expected = Draw(*fusion, c, moved);
     EXPECT_EQ(Difference(Draw(cached, c, moved), expected), "") << "first drawing";
     EXPECT_EQ(Difference(Draw(cached, c, moved), expected), "") << "from the cache";
