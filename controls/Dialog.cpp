@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -575,6 +576,13 @@ void CDialog::accept()
 void CDialog::reject()
 {
     OnCancel();
+}
+
+void CDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QBackingStore* store = backingStore(); store && store->size() != size())
+        store->resize(size());
 }
 
 void CDialog::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -253,6 +254,17 @@ TEST_P(CaptionTest, CaptionsFitTheirButtonsInOneSmallerSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionTest, ::testing::ValuesIn(kCaptionDialogs), Tag());
+
+// A window's drawing buffer is ready when it is shown, before its first paint.
+TEST(DialogShow, TheDrawingBufferIsReadyWhenShown)
+{
+    controls::CDialog dlg(res::IDD_EDIT_TEMPLATE);
+    ASSERT_TRUE(dlg.Create());
+    dlg.show();
+    ASSERT_NE(dlg.backingStore(), nullptr);
+    EXPECT_EQ(dlg.backingStore()->size(), dlg.size());
+    dlg.hide();
+}
 
 TEST(DialogClose, ClosingEveryWindowEndsEveryDialog)
 {
