@@ -11,6 +11,10 @@ on the X server by qv_xwatch) and its peak resident memory:
              default templates, a window position and the panel shown
   many       like existing, but with a template file of 100,000 lines
 
+The programs run in a session like a desktop's: a private Xvfb and, when
+dbus-daemon is installed, a private session message bus (--no-session-bus runs
+without one).
+
 With --candidate PATH the cases fresh, existing and many are run a second time
 with that program (shown as fresh*, existing*, many*), in the same interleaved
 rounds: a before/after comparison on equal terms.
@@ -19,12 +23,14 @@ Build first:  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
               cmake --build build-bench -j2
 Then:         python3 bench/startup_bench.py --build build-bench --rounds 10
 
-Needs Xvfb (package xvfb); qv_xwatch needs libxcb1-dev and libxcb-damage0-dev.
+Needs Xvfb (package xvfb) and dbus-daemon (package dbus-daemon); qv_xwatch
+needs libxcb1-dev and libxcb-damage0-dev.
 """
 
 import argparse
 import os
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -102,6 +108,34 @@ def prepare_existing(home, base_env, calculator, xwatch, lines=None):
         f.write(b"0\r\n0\r\n0\r\n\0")  # template 0, not on top, panel shown
 
 
+def start_session_bus():
+    """Starts a private session message bus, as a desktop session has one.
+
+    Without a bus, Qt's accessibility bridge has libdbus try to start one
+    (forking the program in the middle of its start-up), which is not what a
+    trader's desktop does and makes every figure noisier."""
+    if not shutil.which("dbus-daemon"):
+        return None, None
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                           start_new_session=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        bus.kill()
+        return None, None
+    return bus, address
+
+
+def stop_session_bus(bus):
+    if bus is None:
+        return
+    try:
+        os.killpg(bus.pid, signal.SIGTERM)  # the bus and what it started
+    except ProcessLookupError:
+        pass
+    bus.wait()
+
+
 def summary(values):
     return min(values), statistics.median(values), max(values)
 
@@ -116,6 +150,8 @@ def main():
     ap.add_argument("--display", help="display for the private Xvfb (default: a free one)")
     ap.add_argument("--cases", default="reference,fresh,existing,many")
     ap.add_argument("--many-lines", type=int, default=100000)
+    ap.add_argument("--no-session-bus", action="store_true",
+                    help="run without a session message bus (default: a private one)")
     args = ap.parse_args()
 
     xwatch = os.path.join(args.build, "bench", "qv_xwatch")
@@ -135,11 +171,14 @@ def main():
     runtime = os.path.join(work, "runtime")
     os.makedirs(runtime, mode=0o700)
     base_env = {k: v for k, v in os.environ.items()
-                if not k.startswith(("QT_", "WAYLAND_", "XDG_"))}
+                if not k.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_SESSION_BUS_"))}
     base_env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
                     HOME=os.path.join(work, "home"))
     os.makedirs(base_env["HOME"])
     xvfb, base_env["DISPLAY"] = start_xvfb(args.display)
+    bus, bus_address = (None, None) if args.no_session_bus else start_session_bus()
+    if bus_address:
+        base_env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
     try:
         homes = {}
         if "existing" in base_cases:
@@ -184,13 +223,15 @@ def main():
                 results[case][0].append(ms)
                 results[case][1].append(mb)
     finally:
+        stop_session_bus(bus)
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(work, ignore_errors=True)
 
     ref_t = statistics.median(results["reference"][0]) if "reference" in results else None
     ref_m = statistics.median(results["reference"][1]) if "reference" in results else None
-    print(f"start-up under Xvfb, {args.rounds} rounds, last draw before {args.quiet_ms} ms of quiet")
+    print(f"start-up under Xvfb, {'with a private' if bus_address else 'without a'} session bus, "
+          f"{args.rounds} rounds, last draw before {args.quiet_ms} ms of quiet")
     print(f"{'case':<10} {'time ms min / median / max':>28} {'x ref':>6}   "
           f"{'peak RSS MB min / median / max':>31} {'x ref':>6}")
     for case in cases:
