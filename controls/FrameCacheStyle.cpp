@@ -5,9 +5,15 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <string_view>
 
 namespace controls {
 
@@ -30,44 +36,148 @@ CFrameCacheStyle* CFrameCacheStyle::ForApplication()
     return new CFrameCacheStyle(QStyleFactory::create(QApplication::style()->name()));
 }
 
+namespace {
+// Columns kept from each end of a button bevel. Fusion rounds the corners with
+// a radius of 2 and draws an outline and an inner line inside them; further in,
+// every column of the bevel is the same, as its gradient runs top to bottom.
+constexpr int kBevelCap = 6;
+
+// The painter lands on whole device pixels exactly as a drawing would: an
+// untransformed painter (or one moved by whole pixels) and a whole pixel ratio.
+bool OnWholePixels(const QPainter* painter, qreal dpr)
+{
+    const QTransform& t = painter->worldTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy()) && dpr >= 1 && dpr == std::floor(dpr);
+}
+
+// A cache key: a tag and numbers, put together with to_chars. Keys are made
+// for every field and button painted, so QString::arg's parsing of its
+// pattern would cost as much as a good part of the painting.
+class CacheKey {
+  public:
+    explicit CacheKey(std::string_view tag) { Append(tag); }
+    CacheKey& operator<<(long long n)
+    {
+        Append("-");
+        const auto r = std::to_chars(m_end, std::end(m_text), n);
+        m_end = r.ec == std::errc() ? r.ptr : m_end;
+        return *this;
+    }
+    QString Text() const { return QString::fromLatin1(m_text, m_end - m_text); }
+
+  private:
+    void Append(std::string_view s)
+    {
+        const auto n = std::min<std::ptrdiff_t>(s.size(), std::end(m_text) - m_end);
+        m_end = std::copy_n(s.data(), n, m_end);
+    }
+    char m_text[256]; // room for the tag and a dozen numbers of any size
+    char* m_end = m_text;
+};
+
+// What the look of a frame or bevel depends on besides its size. The pixel
+// ratio is whole wherever a picture is reused.
+CacheKey& operator<<(CacheKey& key, const QStyleOption& option)
+{
+    return key << static_cast<long long>(option.state) << option.palette.cacheKey()
+               << static_cast<long long>(option.direction);
+}
+} // namespace
+
 void CFrameCacheStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                      QPainter* painter, const QWidget* widget) const
 {
-    // A picture is reused only where it lands on whole device pixels exactly
-    // as the drawing would: an untransformed painter (or one moved by whole
-    // pixels), a whole pixel ratio, and a frame large enough that its outline
-    // stays inside it.
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 0;
-    const QTransform& t = painter->worldTransform();
-    const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
-                             t.dy() == std::floor(t.dy()) && dpr >= 1 && dpr == std::floor(dpr);
-    if (element != PE_PanelLineEdit || !m_cacheable || !frame || !wholePixels ||
-        option->rect.width() < 8 || option->rect.height() < 8) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
+    if (m_cacheable && OnWholePixels(painter, dpr)) {
+        if (element == PE_PanelLineEdit && DrawFieldFrame(option, painter, widget, dpr))
+            return;
+        if (element == PE_PanelButtonCommand && DrawButtonBevel(option, painter, widget, dpr))
+            return;
     }
-    const QString key = QStringLiteral("qv-field-%1x%2-%3-%4-%5-%6-%7")
-                            .arg(option->rect.width())
-                            .arg(option->rect.height())
-                            .arg(dpr)
-                            .arg(static_cast<uint>(option->state))
-                            .arg(option->palette.cacheKey())
-                            .arg(frame->lineWidth)
-                            .arg(static_cast<int>(option->direction));
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+bool CFrameCacheStyle::DrawFieldFrame(const QStyleOption* option, QPainter* painter,
+                                      const QWidget* widget, qreal dpr) const
+{
+    // A frame too small for its outline to stay inside it is drawn directly.
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (!frame || option->rect.width() < 8 || option->rect.height() < 8)
+        return false;
+    CacheKey key("qv-field");
+    key << option->rect.width() << option->rect.height() << static_cast<long long>(dpr) << *option
+        << frame->lineWidth;
+    const QString text = key.Text();
     QPixmap pm;
-    if (!QPixmapCache::find(key, &pm)) {
+    if (!QPixmapCache::find(text, &pm)) {
         pm = QPixmap((QSizeF(option->rect.size()) * dpr).toSize());
         pm.setDevicePixelRatio(dpr);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
         QStyleOptionFrame local(*frame);
         local.rect.moveTo(0, 0);
-        QProxyStyle::drawPrimitive(element, &local, &p, widget);
+        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &local, &p, widget);
         p.end();
+        QPixmapCache::insert(text, pm);
+    }
+    painter->drawPixmap(option->rect.topLeft(), pm);
+    return true;
+}
+
+bool CFrameCacheStyle::DrawButtonBevel(const QStyleOption* option, QPainter* painter,
+                                       const QWidget* widget, qreal dpr) const
+{
+    // A flat button draws only when pressed or hovered; it is left to the style.
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const int features = button ? static_cast<int>(button->features) : -1;
+    if ((button && (button->features & QStyleOptionButton::Flat)) ||
+        option->rect.width() < 2 * kBevelCap + 1 || option->rect.height() < 4)
+        return false;
+    const QSize size = option->rect.size();
+    CacheKey wide("qv-bevel");
+    CacheKey narrowest("qv-bevel-narrow");
+    for (CacheKey* k : {&wide, &narrowest})
+        *k << size.height() << static_cast<long long>(dpr) << *option << features;
+    wide << size.width();
+    const QString key = wide.Text();
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        // The bevel at its narrowest, drawn by the style once per height and
+        // look; a wider one repeats its middle column.
+        const QString narrowKey = narrowest.Text();
+        QPixmap narrowPm;
+        if (!QPixmapCache::find(narrowKey, &narrowPm)) {
+            QImage img((QSizeF(2 * kBevelCap + 1, size.height()) * dpr).toSize(),
+                       QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            std::unique_ptr<QStyleOption> local(button ? new QStyleOptionButton(*button)
+                                                       : new QStyleOption(*option));
+            local->rect = QRect(0, 0, 2 * kBevelCap + 1, size.height());
+            QProxyStyle::drawPrimitive(PE_PanelButtonCommand, local.get(), &p, widget);
+            p.end();
+            narrowPm = QPixmap::fromImage(std::move(img));
+            QPixmapCache::insert(narrowKey, narrowPm);
+        }
+        const QImage narrow =
+            narrowPm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int cap = kBevelCap * static_cast<int>(dpr);
+        QImage img((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        for (int y = 0; y < img.height(); ++y) {
+            const auto* from = reinterpret_cast<const quint32*>(narrow.constScanLine(y));
+            auto* to = reinterpret_cast<quint32*>(img.scanLine(y));
+            std::copy(from, from + cap, to);
+            std::fill(to + cap, to + img.width() - cap, from[cap]);
+            std::copy(from + narrow.width() - cap, from + narrow.width(), to + img.width() - cap);
+        }
+        pm = QPixmap::fromImage(std::move(img));
         QPixmapCache::insert(key, pm);
     }
     painter->drawPixmap(option->rect.topLeft(), pm);
+    return true;
 }
 
 } // namespace controls

@@ -1,6 +1,6 @@
-// The field frames drawn once and reused look exactly like the frames the
-// desktop's style draws itself, in every state, size, place and pixel ratio,
-// also when they come from the cache the second time.
+// The field frames and button bevels drawn once and reused look exactly like
+// the ones the desktop's style draws itself, in every state, size, place and
+// pixel ratio, also when they come from the cache the second time.
 #include "GuiTestSupport.h"
 #include "controls/FrameCacheStyle.h"
 
@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,101 @@ TEST_P(FrameCacheTest, CachedFrameLooksLikeTheStylesOwn)
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameCacheTest, ::testing::ValuesIn(kFrames),
                          [](const ::testing::TestParamInfo<FrameCase>& p) {
+                             return std::string(p.param.tag);
+                         });
+
+struct BevelCase {
+    const char* tag;
+    QRect rect; // where the bevel goes on a 240 x 60 canvas
+    QStyle::State state;
+    QStyleOptionButton::ButtonFeatures features;
+    qreal dpr = 1.0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QPointF moved = {};
+    bool buttonOption = true; // false: a plain QStyleOption, as some controls pass
+};
+
+constexpr QStyle::State kKeyFocus = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+constexpr QStyleOptionButton::ButtonFeatures kNone = QStyleOptionButton::None;
+
+const BevelCase kBevels[] = {
+    {"plain", QRect(3, 4, 75, 23), kOn, kNone},
+    {"plain_again_elsewhere", QRect(40, 30, 75, 23), kOn, kNone},
+    {"narrowest_stretched", QRect(3, 4, 13, 23), kOn, kNone},
+    {"one_column_stretched", QRect(3, 4, 14, 23), kOn, kNone},
+    {"too_narrow_to_stretch", QRect(3, 4, 12, 23), kOn, kNone},
+    {"wide_and_low", QRect(3, 4, 230, 15), kOn, kNone},
+    {"tall", QRect(3, 2, 60, 56), kOn, kNone},
+    {"flat_and_low", QRect(3, 4, 75, 3), kOn, kNone},
+    {"hovered", QRect(3, 4, 75, 23), kOn | QStyle::State_MouseOver, kNone},
+    {"pressed", QRect(3, 4, 75, 23), kOn | QStyle::State_Sunken, kNone},
+    {"checked", QRect(3, 4, 75, 23), kOn | QStyle::State_On, kNone},
+    {"keyboard_focus", QRect(3, 4, 75, 23), kOn | kKeyFocus, kNone},
+    {"default_button", QRect(3, 4, 75, 23), kOn, QStyleOptionButton::DefaultButton},
+    {"disabled_default", QRect(3, 4, 75, 23), QStyle::State_None,
+     QStyleOptionButton::DefaultButton},
+    {"flat_hovered", QRect(3, 4, 75, 23), kOn | QStyle::State_MouseOver, QStyleOptionButton::Flat},
+    {"right_to_left", QRect(3, 4, 75, 23), kOn | kKeyFocus, kNone, 1.0, Qt::RightToLeft},
+    {"double_ratio", QRect(5, 6, 75, 23), kOn | kKeyFocus, QStyleOptionButton::DefaultButton, 2.0},
+    {"fractional_ratio", QRect(5, 6, 75, 23), kOn, kNone, 1.5},
+    {"moved_painter", QRect(3, 4, 75, 23), kOn, kNone, 1.0, Qt::LeftToRight, {7, 3}},
+    {"half_pixel_painter", QRect(3, 4, 75, 23), kOn, kNone, 1.0, Qt::LeftToRight, {0.5, 0}},
+    {"plain_option",
+     QRect(3, 4, 75, 23),
+     kOn | QStyle::State_Sunken,
+     kNone,
+     1.0,
+     Qt::LeftToRight,
+     {},
+     false},
+};
+
+class BevelCacheTest : public ::testing::TestWithParam<BevelCase> {};
+
+QImage Draw(const QStyle& style, const BevelCase& c, const QTransform& transform = {})
+{
+    QImage img((QSizeF(240, 60) * c.dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(c.dpr);
+    img.fill(QApplication::palette().color(QPalette::Window));
+    QPainter p(&img);
+    p.setTransform(transform);
+    QStyleOptionButton button;
+    QStyleOption plain;
+    QStyleOption& opt = c.buttonOption ? button : plain;
+    button.features = c.features;
+    opt.rect = c.rect;
+    opt.state = c.state;
+    opt.direction = c.direction;
+    opt.palette = QApplication::palette();
+    opt.palette.setCurrentColorGroup((c.state & QStyle::State_Enabled) ? QPalette::Active
+                                                                       : QPalette::Disabled);
+    style.drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p);
+    return img;
+}
+
+TEST_P(BevelCacheTest, CachedBevelLooksLikeTheStylesOwn)
+{
+    const BevelCase& c = GetParam();
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(fusion);
+    controls::CFrameCacheStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPixmapCache::clear();
+    const QTransform moved = QTransform::fromTranslate(c.moved.x(), c.moved.y());
+    const QImage expected = Draw(*fusion, c, moved);
+    EXPECT_EQ(Difference(Draw(cached, c, moved), expected), "") << "first drawing";
+    EXPECT_EQ(Difference(Draw(cached, c, moved), expected), "") << "from the cache";
+    // Another width of the same look, made from the narrow bevel now cached.
+    BevelCase wider = c;
+    wider.rect.setWidth(c.rect.width() + 9);
+    EXPECT_EQ(Difference(Draw(cached, wider, moved), Draw(*fusion, wider, moved)), "")
+        << "wider from the cached narrow bevel";
+    const QTransform scaled = QTransform::fromScale(1.25, 1.25);
+    EXPECT_EQ(Difference(Draw(cached, c, scaled), Draw(*fusion, c, scaled)), "")
+        << "scaled painter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bevels, BevelCacheTest, ::testing::ValuesIn(kBevels),
+                         [](const ::testing::TestParamInfo<BevelCase>& p) {
                              return std::string(p.param.tag);
                          });
 
