@@ -54,6 +54,11 @@ bool g_bCloneTemplate = false;
 
 std::string GetTemplateName(const std::string& line)
 {
+    return std::string(TemplateNameView(line));
+}
+
+std::string_view TemplateNameView(std::string_view line)
+{
     // A line without any "|" is all name (and has no figures).
     return line.substr(0, line.find(kSeparator));
 }

@@ -23,6 +23,8 @@ inline constexpr std::array<int, 10> kTemplateFieldIds = {1016, 1018, 1019, 1020
 
 // --- The template line -----------------------------------------------------
 std::string GetTemplateName(const std::string& line);
+// The same name as a view into `line`.
+std::string_view TemplateNameView(std::string_view line);
 // Figures found in line order (up to ten); true when all ten were found.
 bool SplitTemplateFigures(const std::string& line, std::vector<std::string>& figures);
 std::string ComposeTemplateLine(const std::string& name, const TemplateFigures& figures);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStringListModel>
 
 namespace tmplui {
 
@@ -79,20 +78,92 @@ void CTemplateCombo::OnRButtonDown(const QPoint& clientPoint)
     delete menu.data();
 }
 
+CTemplateNameModel::CTemplateNameModel(QObject* parent) : QAbstractListModel(parent) {}
+
+bool CTemplateNameModel::HasItem(const QModelIndex& index) const
+{
+    // The combo box also asks about "no item" (an invalid index); that is no error.
+    return index.isValid() && index.model() == this && index.column() == 0 && index.row() >= 0 &&
+           static_cast<std::size_t>(index.row()) < m_items.size();
+}
+
+void CTemplateNameModel::SetNames(const tmpl::TemplateList& list)
+{
+    beginResetModel();
+    m_bytes.clear();
+    m_items.clear();
+    m_items.reserve(list.size());
+    for (const std::string& line : list) {
+        const std::string_view name = tmpl::TemplateNameView(line);
+        m_items.push_back({m_bytes.size(), name.size()});
+        m_bytes.append(name);
+    }
+    endResetModel();
+}
+
+int CTemplateNameModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+}
+
+QVariant CTemplateNameModel::data(const QModelIndex& index, int role) const
+{
+    if (!HasItem(index) || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const Item& item = m_items[static_cast<std::size_t>(index.row())];
+    return QString::fromUtf8(m_bytes.data() + item.offset, static_cast<qsizetype>(item.length));
+}
+
+bool CTemplateNameModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!HasItem(index) || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    // The old bytes stay in the block until the names are replaced.
+    const QByteArray bytes = value.toString().toUtf8();
+    m_items[static_cast<std::size_t>(index.row())] = {m_bytes.size(),
+                                                      static_cast<std::size_t>(bytes.size())};
+    m_bytes.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags CTemplateNameModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return QAbstractListModel::flags(index);
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
+}
+
+bool CTemplateNameModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    if (count < 1 || row < 0 || row > rowCount(parent) || parent.isValid())
+        return false;
+    beginInsertRows(QModelIndex(), row, row + count - 1);
+    m_items.insert(m_items.begin() + row, static_cast<std::size_t>(count), Item{});
+    endInsertRows();
+    return true;
+}
+
+bool CTemplateNameModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (count < 1 || row < 0 || row + count > rowCount(parent) || parent.isValid())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    m_items.erase(m_items.begin() + row, m_items.begin() + row + count);
+    endRemoveRows();
+    return true;
+}
+
 bool FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo)
 {
-    // The names go into the combo box's model in one step: a model of
-    // strings, reset once, instead of one item (and one insertion) each.
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(list.size()));
-    for (const std::string& line : list)
-        names.append(controls::Qs(tmpl::GetTemplateName(line)));
-    auto* model = qobject_cast<QStringListModel*>(combo->model());
+    // The names go into the combo box's model in one step: one reset, one
+    // block of bytes, instead of one item (and one insertion) each.
+    auto* model = qobject_cast<CTemplateNameModel*>(combo->model());
     if (!model) {
-        model = new QStringListModel(combo);
+        model = new CTemplateNameModel(combo);
         combo->setModel(model);
     }
-    model->setStringList(names);
+    model->SetNames(list);
     return true;
 }
 

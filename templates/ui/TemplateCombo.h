@@ -5,9 +5,14 @@
 
 #include "templates/TemplateStore.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
+
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace tmplui {
 
@@ -29,6 +34,36 @@ class CTemplateCombo : public QObject {
     void OnRButtonDown(const QPoint& clientPoint);
     QPointer<QComboBox> m_combo;
     QPointer<QMenu> m_menu;
+};
+
+// The items of a template combo box. The names are kept as the bytes of the
+// template lines, all in one block, and become text only when the combo box
+// asks for an item: a list of 100,000 templates fills without first building
+// 100,000 strings of its own. Items the combo box adds itself (the calculator's
+// last item, a name typed into an editable one) are kept the same way.
+class CTemplateNameModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    explicit CTemplateNameModel(QObject* parent = nullptr);
+    // Replaces every item with the names of `list`, in order.
+    void SetNames(const tmpl::TemplateList& list);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+  private:
+    bool HasItem(const QModelIndex& index) const;
+
+    struct Item {
+        std::size_t offset = 0; // into m_bytes
+        std::size_t length = 0;
+    };
+    std::string m_bytes;
+    std::vector<Item> m_items;
 };
 
 // Empties the combo box and adds the name of every template, in list order.

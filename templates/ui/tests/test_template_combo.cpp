@@ -107,6 +107,83 @@ TEST(FillTemplateCombo, ListsTheNamesInOrderAndReplacesOldItems)
     EXPECT_EQ(combo.count(), 0);
 }
 
+// What the combo boxes themselves do to their items, on a list filled from
+// templates: every step is checked against the items it must leave.
+struct ItemStep {
+    const char* tag;
+    std::function<void(QComboBox&)> act;
+    QStringList items;
+};
+
+TEST(FillTemplateCombo, KeepsItemsTheComboBoxAddsChangesAndRemoves)
+{
+    QComboBox combo;
+    combo.setEditable(true);
+    const tmpl::TemplateList list = {"EUR|1|",
+                                     "\xc3\x9c"
+                                     "ber|2|",
+                                     "USD"};
+    ASSERT_TRUE(tmplui::FillTemplateCombo(list, &combo));
+    const ItemStep steps[] = {
+        {"filled_bytes_as_typed",
+         [](QComboBox&) {},
+         {QStringLiteral("EUR"),
+          QString::fromUtf8("\xc3\x9c"
+                            "ber"),
+          QStringLiteral("USD")}},
+        {"item_added_at_the_end",
+         [](QComboBox& c) { c.addItem(QStringLiteral("Edit template...")); },
+         {QStringLiteral("EUR"),
+          QString::fromUtf8("\xc3\x9c"
+                            "ber"),
+          QStringLiteral("USD"), QStringLiteral("Edit template...")}},
+        {"typed_name_entered",
+         [](QComboBox& c) {
+             c.lineEdit()->setText(QString::fromUtf8("Gold \xe2\x82\xac"));
+             QTest::keyClick(c.lineEdit(), Qt::Key_Return);
+         },
+         {QStringLiteral("EUR"),
+          QString::fromUtf8("\xc3\x9c"
+                            "ber"),
+          QStringLiteral("USD"), QStringLiteral("Edit template..."),
+          QString::fromUtf8("Gold \xe2\x82\xac")}},
+        {"item_inserted_first",
+         [](QComboBox& c) { c.insertItem(0, QStringLiteral("First")); },
+         {QStringLiteral("First"), QStringLiteral("EUR"),
+          QString::fromUtf8("\xc3\x9c"
+                            "ber"),
+          QStringLiteral("USD"), QStringLiteral("Edit template..."),
+          QString::fromUtf8("Gold \xe2\x82\xac")}},
+        {"item_renamed",
+         [](QComboBox& c) { c.setItemText(2, QStringLiteral("CHF")); },
+         {QStringLiteral("First"), QStringLiteral("EUR"), QStringLiteral("CHF"),
+          QStringLiteral("USD"), QStringLiteral("Edit template..."),
+          QString::fromUtf8("Gold \xe2\x82\xac")}},
+        {"items_removed",
+         [](QComboBox& c) {
+             c.removeItem(0);
+             c.removeItem(4);
+         },
+         {QStringLiteral("EUR"), QStringLiteral("CHF"), QStringLiteral("USD"),
+          QStringLiteral("Edit template...")}},
+        {"filled_again",
+         [&list](QComboBox& c) { tmplui::FillTemplateCombo(list, &c); },
+         {QStringLiteral("EUR"),
+          QString::fromUtf8("\xc3\x9c"
+                            "ber"),
+          QStringLiteral("USD")}},
+    };
+    for (const ItemStep& step : steps) {
+        step.act(combo);
+        EXPECT_EQ(ComboItems(&combo), step.items) << step.tag;
+    }
+    // Only the two text roles hold anything; other roles and rows have nothing.
+    const QAbstractItemModel* model = combo.model();
+    EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->index(3, 0).isValid());
+    EXPECT_EQ(model->data(model->index(2, 0), Qt::EditRole).toString(), QStringLiteral("USD"));
+}
+
 // --- Right click -------------------------------------------------------------------------
 
 struct MenuCase {
