@@ -58,22 +58,31 @@ std::string Difference(const QImage& a, const QImage& b)
     return {};
 }
 
-QImage Draw(const QStyle& style, const FrameCase& c, const QTransform& transform = {})
+// A canvas of the window's colour, `size` at pixel ratio `dpr`, with `element`
+// drawn on it by `style` through a painter with `transform`. The option gets
+// the application's palette in the colour group of its state.
+QImage DrawOnCanvas(const QStyle& style, QStyle::PrimitiveElement element, QStyleOption& opt,
+                    QSize size, qreal dpr, const QTransform& transform)
 {
-    QImage img((QSizeF(120, 60) * c.dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(c.dpr);
+    QImage img((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
     img.fill(QApplication::palette().color(QPalette::Window));
     QPainter p(&img);
     p.setTransform(transform);
+    opt.palette = QApplication::palette();
+    opt.palette.setCurrentColorGroup((opt.state & QStyle::State_Enabled) ? QPalette::Active
+                                                                         : QPalette::Disabled);
+    style.drawPrimitive(element, &opt, &p);
+    return img;
+}
+
+QImage Draw(const QStyle& style, const FrameCase& c, const QTransform& transform = {})
+{
     QStyleOptionFrame opt;
     opt.rect = c.rect;
     opt.state = c.state;
     opt.lineWidth = c.lineWidth;
-    opt.palette = QApplication::palette();
-    opt.palette.setCurrentColorGroup((c.state & QStyle::State_Enabled) ? QPalette::Active
-                                                                       : QPalette::Disabled);
-    style.drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p);
-    return img;
+    return DrawOnCanvas(style, QStyle::PE_PanelLineEdit, opt, QSize(120, 60), c.dpr, transform);
 }
 
 TEST_P(FrameCacheTest, CachedFrameLooksLikeTheStylesOwn)
@@ -149,11 +158,6 @@ class BevelCacheTest : public ::testing::TestWithParam<BevelCase> {};
 
 QImage Draw(const QStyle& style, const BevelCase& c, const QTransform& transform = {})
 {
-    QImage img((QSizeF(240, 60) * c.dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(c.dpr);
-    img.fill(QApplication::palette().color(QPalette::Window));
-    QPainter p(&img);
-    p.setTransform(transform);
     QStyleOptionButton button;
     QStyleOption plain;
     QStyleOption& opt = c.buttonOption ? button : plain;
@@ -161,11 +165,8 @@ QImage Draw(const QStyle& style, const BevelCase& c, const QTransform& transform
     opt.rect = c.rect;
     opt.state = c.state;
     opt.direction = c.direction;
-    opt.palette = QApplication::palette();
-    opt.palette.setCurrentColorGroup((c.state & QStyle::State_Enabled) ? QPalette::Active
-                                                                       : QPalette::Disabled);
-    style.drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p);
-    return img;
+    return DrawOnCanvas(style, QStyle::PE_PanelButtonCommand, opt, QSize(240, 60), c.dpr,
+                        transform);
 }
 
 TEST_P(BevelCacheTest, CachedBevelLooksLikeTheStylesOwn)

@@ -117,61 +117,40 @@ struct ItemStep {
 
 TEST(FillTemplateCombo, KeepsItemsTheComboBoxAddsChangesAndRemoves)
 {
+    const QString eur = QStringLiteral("EUR"), usd = QStringLiteral("USD");
+    // Names typed outside ASCII are kept as their UTF-8 bytes.
+    const QString uber = QString::fromUtf8("\u00dcber");
+    const QString gold = QString::fromUtf8("Gold \u20ac");
+    const QString edit = QStringLiteral("Edit template...");
+    const QString first = QStringLiteral("First"), chf = QStringLiteral("CHF");
+    const tmpl::TemplateList list = {"EUR|1|", "\u00dcber|2|", "USD"};
     QComboBox combo;
     combo.setEditable(true);
-    const tmpl::TemplateList list = {"EUR|1|",
-                                     "\xc3\x9c"
-                                     "ber|2|",
-                                     "USD"};
     ASSERT_TRUE(tmplui::FillTemplateCombo(list, &combo));
     const ItemStep steps[] = {
-        {"filled_bytes_as_typed",
-         [](QComboBox&) {},
-         {QStringLiteral("EUR"),
-          QString::fromUtf8("\xc3\x9c"
-                            "ber"),
-          QStringLiteral("USD")}},
-        {"item_added_at_the_end",
-         [](QComboBox& c) { c.addItem(QStringLiteral("Edit template...")); },
-         {QStringLiteral("EUR"),
-          QString::fromUtf8("\xc3\x9c"
-                            "ber"),
-          QStringLiteral("USD"), QStringLiteral("Edit template...")}},
+        {"filled_with_the_names", [](QComboBox&) {}, {eur, uber, usd}},
+        {"item_added_at_the_end", [&](QComboBox& c) { c.addItem(edit); }, {eur, uber, usd, edit}},
         {"typed_name_entered",
-         [](QComboBox& c) {
-             c.lineEdit()->setText(QString::fromUtf8("Gold \xe2\x82\xac"));
+         [&](QComboBox& c) {
+             c.lineEdit()->setText(gold);
              QTest::keyClick(c.lineEdit(), Qt::Key_Return);
          },
-         {QStringLiteral("EUR"),
-          QString::fromUtf8("\xc3\x9c"
-                            "ber"),
-          QStringLiteral("USD"), QStringLiteral("Edit template..."),
-          QString::fromUtf8("Gold \xe2\x82\xac")}},
+         {eur, uber, usd, edit, gold}},
         {"item_inserted_first",
-         [](QComboBox& c) { c.insertItem(0, QStringLiteral("First")); },
-         {QStringLiteral("First"), QStringLiteral("EUR"),
-          QString::fromUtf8("\xc3\x9c"
-                            "ber"),
-          QStringLiteral("USD"), QStringLiteral("Edit template..."),
-          QString::fromUtf8("Gold \xe2\x82\xac")}},
+         [&](QComboBox& c) { c.insertItem(0, first); },
+         {first, eur, uber, usd, edit, gold}},
         {"item_renamed",
-         [](QComboBox& c) { c.setItemText(2, QStringLiteral("CHF")); },
-         {QStringLiteral("First"), QStringLiteral("EUR"), QStringLiteral("CHF"),
-          QStringLiteral("USD"), QStringLiteral("Edit template..."),
-          QString::fromUtf8("Gold \xe2\x82\xac")}},
+         [&](QComboBox& c) { c.setItemText(2, chf); },
+         {first, eur, chf, usd, edit, gold}},
         {"items_removed",
          [](QComboBox& c) {
              c.removeItem(0);
              c.removeItem(4);
          },
-         {QStringLiteral("EUR"), QStringLiteral("CHF"), QStringLiteral("USD"),
-          QStringLiteral("Edit template...")}},
+         {eur, chf, usd, edit}},
         {"filled_again",
          [&list](QComboBox& c) { tmplui::FillTemplateCombo(list, &c); },
-         {QStringLiteral("EUR"),
-          QString::fromUtf8("\xc3\x9c"
-                            "ber"),
-          QStringLiteral("USD")}},
+         {eur, uber, usd}},
     };
     for (const ItemStep& step : steps) {
         step.act(combo);
@@ -181,7 +160,7 @@ TEST(FillTemplateCombo, KeepsItemsTheComboBoxAddsChangesAndRemoves)
     const QAbstractItemModel* model = combo.model();
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
     EXPECT_FALSE(model->index(3, 0).isValid());
-    EXPECT_EQ(model->data(model->index(2, 0), Qt::EditRole).toString(), QStringLiteral("USD"));
+    EXPECT_EQ(model->data(model->index(2, 0), Qt::EditRole).toString(), usd);
 }
 
 // --- Right click -------------------------------------------------------------------------
