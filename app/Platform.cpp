@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "controls/PageWarmup.h"
+
 #include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
@@ -62,17 +64,27 @@ StartupMessageGuard::~StartupMessageGuard()
     g_previousHandler = nullptr;
 }
 
-FontConfigWarmup::FontConfigWarmup() : m_thread([] { FcInit(); }) {}
+FontConfigWarmup::FontConfigWarmup()
+    : m_thread([this] {
+          FcInit();
+          m_fontsRead.set_value();
+          // The windows grow the heap by about this much while they are
+          // built and drawn; have its pages ready for them.
+          controls::PrefaultHeap(kStartupHeap);
+      })
+{
+}
 
 FontConfigWarmup::~FontConfigWarmup()
 {
-    Wait();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void FontConfigWarmup::Wait()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_fontsReadSeen.valid())
+        m_fontsReadSeen.wait();
 }
 
 } // namespace app

@@ -2,6 +2,8 @@
 // object exists (Qt aborts when it finds no display).
 #pragma once
 
+#include <cstddef>
+#include <future>
 #include <thread>
 
 namespace app {
@@ -20,8 +22,12 @@ PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDispla
 // on a thread of its own, while the platform and the application object are
 // being set up. Reading it is the largest single step of start-up, and Qt
 // would otherwise do it on the main thread at the first use of a font.
-// Wait() (or the destructor) returns once it is read; call it before the
-// first use of a font, so Qt finds it ready instead of reading it again.
+// Wait() returns once it is read; call it before the first use of a font,
+// so Qt finds it ready instead of reading it again. After that the thread
+// maps the heap pages the windows will need (kStartupHeap) while they are
+// built; the destructor waits for it.
+inline constexpr std::size_t kStartupHeap = 1024 * 1024;
+
 class FontConfigWarmup {
   public:
     FontConfigWarmup();
@@ -31,6 +37,8 @@ class FontConfigWarmup {
     FontConfigWarmup& operator=(const FontConfigWarmup&) = delete;
 
   private:
+    std::promise<void> m_fontsRead;
+    std::future<void> m_fontsReadSeen = m_fontsRead.get_future();
     std::thread m_thread;
 };
 

@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "PageWarmup.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -581,8 +583,14 @@ void CDialog::reject()
 void CDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QBackingStore* store = backingStore(); store && store->size() != size())
+    if (QBackingStore* store = backingStore(); store && store->size() != size()) {
         store->resize(size());
+        // The new image is drawn into right away: have its pages mapped on
+        // the side while the window is mapped and its controls laid out.
+        if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice()))
+            PopulatePagesInBackground(image->constBits(),
+                                      static_cast<std::size_t>(image->sizeInBytes()));
+    }
 }
 
 void CDialog::closeEvent(QCloseEvent* event)
