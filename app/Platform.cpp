@@ -68,9 +68,9 @@ FontConfigWarmup::FontConfigWarmup()
     : m_thread([this] {
           FcInit();
           m_fontsRead.set_value();
-          // The windows grow the heap by about this much while they are
+          // The windows grow the heap by about a megabyte while they are
           // built and drawn; have its pages ready for them.
-          controls::PrefaultHeap(kStartupHeap);
+          controls::PrefaultHeap(1024 * 1024);
       })
 {
 }

@@ -2,7 +2,6 @@
 // object exists (Qt aborts when it finds no display).
 #pragma once
 
-#include <cstddef>
 #include <future>
 #include <thread>
 
@@ -24,9 +23,8 @@ PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDispla
 // would otherwise do it on the main thread at the first use of a font.
 // Wait() returns once it is read; call it before the first use of a font,
 // so Qt finds it ready instead of reading it again. After that the thread
-// maps the heap pages the windows will need (kStartupHeap) while they are
-// built; the destructor waits for it.
-inline constexpr std::size_t kStartupHeap = 1024 * 1024;
+// maps the heap pages the windows will need while they are built; the
+// destructor waits for it.
 
 class FontConfigWarmup {
   public:

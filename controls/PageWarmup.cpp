@@ -66,12 +66,12 @@ void PrefaultHeap(std::size_t bytes)
     std::vector<void*> blocks;
     blocks.reserve(bytes / kHeapBlock + 1);
     for (std::size_t taken = 0; taken < bytes; taken += kHeapBlock) {
-        auto* block = static_cast<volatile char*>(std::malloc(kHeapBlock));
+        auto* block = static_cast<char*>(std::malloc(kHeapBlock));
         if (block == nullptr)
             break;
         for (std::size_t i = 0; i < kHeapBlock; i += page)
-            block[i] = 0;
-        blocks.push_back(const_cast<char*>(block));
+            static_cast<volatile char*>(block)[i] = 0;
+        blocks.push_back(block);
     }
     // Newest first, so each block joins the free space at the top.
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
