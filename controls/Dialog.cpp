@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "FrameCacheStyle.h"
 #include "PageWarmup.h"
 #include "res/Icons.h"
 
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
@@ -299,51 +301,48 @@ int CaptionRoom(QPushButton* b)
 }
 
 // Captions that are wider in the dialog font than their buttons leave room
-// for are drawn in one slightly smaller font (down to three quarters of the
-// size) rather than cut off at both ends: one size for all of them, so the
-// buttons of a window look alike and only one more size of the face is
-// loaded. A caption's width grows about in proportion to the size, so the
-// size starts where that proportion puts the widest caption and steps down
-// by a quarter point until every caption fits.
+// for are drawn in one slightly smaller size (down to three quarters of the
+// font's) rather than cut off at both ends: one size for all of them, so the
+// buttons of a window look alike. The style draws them at that size
+// (kCaptionPointSize) with the glyphs of the font's own face; a caption keeps
+// its layout, so its width shrinks in proportion to the pixel size. The size
+// is the largest quarter point at which every caption fits.
 void FitButtonCaptions(const std::vector<QPushButton*>& buttons)
 {
     struct Tight {
         QPushButton* button;
-        QString caption;
-        int room;
+        qreal width; // in the button's font
+        qreal room;
     };
     std::vector<Tight> tight;
-    qreal wanted = 0;
-    QFont f;
+    qreal size = 0;
+    qreal pixels = 0;
+    qreal dpi = 0;
     for (QPushButton* b : buttons) {
         QString caption = b->text();
         caption.remove(QLatin1Char('&'));
-        const int room = CaptionRoom(b);
-        const int width = QFontMetrics(b->font()).horizontalAdvance(caption);
+        const qreal room = CaptionRoom(b);
+        const qreal width = QFontMetricsF(b->font()).horizontalAdvance(caption);
         if (width <= room || b->font().pointSizeF() <= 0)
             continue;
-        f = b->font();
-        const qreal fit = f.pointSizeF() * std::max(room, 0) / width;
-        wanted = tight.empty() ? fit : std::min(wanted, fit);
-        tight.push_back({b, caption, room});
+        size = b->font().pointSizeF();
+        pixels = QFontInfo(b->font()).pixelSize();
+        dpi = b->logicalDpiY();
+        tight.push_back({b, width, room});
     }
-    if (tight.empty())
+    if (tight.empty() || !(pixels > 0))
         return;
-    const qreal size = f.pointSizeF();
-    const qreal smallest = size * 0.75;
-    const auto allFit = [&f, &tight](qreal s) {
-        f.setPointSizeF(s);
-        const QFontMetrics fm(f);
-        for (const Tight& t : tight)
-            if (fm.horizontalAdvance(t.caption) > t.room)
-                return false;
-        return true;
+    const auto allFit = [&](qreal s) {
+        const qreal scale = CaptionPixelSize(s, dpi) / pixels;
+        return std::all_of(tight.begin(), tight.end(),
+                           [scale](const Tight& t) { return t.width * scale <= t.room; });
     };
-    qreal s = std::clamp(std::floor(wanted * 4) / 4, smallest, size - 0.25);
+    const qreal smallest = size * 0.75;
+    qreal s = size - 0.25;
     while (!allFit(s) && s > smallest)
         s = std::max(smallest, s - 0.25);
     for (const Tight& t : tight)
-        t.button->setFont(f);
+        t.button->setProperty(kCaptionPointSize, s);
 }
 } // namespace
 

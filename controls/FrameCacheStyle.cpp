@@ -1,12 +1,14 @@
 #include "FrameCacheStyle.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <charconv>
@@ -178,6 +180,125 @@ bool CFrameCacheStyle::DrawButtonBevel(const QStyleOption* option, QPainter* pai
     }
     painter->drawPixmap(option->rect.topLeft(), pm);
     return true;
+}
+
+void CFrameCacheStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const
+{
+    const auto* button = element == CE_PushButtonLabel
+                             ? qstyleoption_cast<const QStyleOptionButton*>(option)
+                             : nullptr;
+    const QVariant smaller = button && widget ? widget->property(kCaptionPointSize) : QVariant();
+    if (!smaller.isValid()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    const qreal pointSize = smaller.toReal();
+    if (DrawSmallerCaption(*button, pointSize, painter))
+        return;
+    // Any other style draws the caption itself, in the smaller font.
+    painter->save();
+    QFont font = painter->font();
+    font.setPointSizeF(pointSize);
+    painter->setFont(font);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
+}
+
+// Fusion draws a button's caption as a centred line of text in the button's
+// colour, with the marked characters underlined where mnemonics show; it does
+// not move it when the button is down. The caption is laid out here the same
+// way in the button's font, and its glyphs drawn with the face at the smaller
+// size at proportionally closer places: the caption as that font lays it
+// out, only smaller.
+bool CFrameCacheStyle::DrawSmallerCaption(const QStyleOptionButton& button, qreal pointSize,
+                                          QPainter* painter) const
+{
+    const QFont font = painter->font();
+    if (!m_cacheable || !button.icon.isNull() || button.text.isEmpty() || !painter->device())
+        return false;
+    const qreal pixelSize = CaptionPixelSize(pointSize, painter->device()->logicalDpiY());
+
+    // "&x" marks x (underlined where the style shows mnemonics), "&&" is "&".
+    const bool showMnemonics = styleHint(SH_UnderlineShortcut, &button, nullptr) != 0;
+    QString text;
+    QList<QTextLayout::FormatRange> underlines;
+    for (qsizetype i = 0; i < button.text.size(); ++i) {
+        if (button.text.at(i) == QLatin1Char('&')) {
+            if (++i == button.text.size())
+                break;
+            if (button.text.at(i) != QLatin1Char('&') && showMnemonics) {
+                QTextLayout::FormatRange range;
+                range.start = static_cast<int>(text.size());
+                range.length = 1;
+                range.format.setFontUnderline(true);
+                underlines.append(range);
+            }
+        }
+        text += button.text.at(i);
+    }
+
+    QTextLayout layout(text, font, painter->device());
+    QTextOption textOption;
+    textOption.setTextDirection(painter->layoutDirection());
+    textOption.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(textOption);
+    layout.setFormats(underlines);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return false;
+    }
+    line.setLineWidth(0x01000000); // one line, never broken
+    layout.endLayout();
+
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty() || !(pixelSize > 0) || !(runs.front().rawFont().pixelSize() > pixelSize))
+        return false;
+    const qreal scale = pixelSize / runs.front().rawFont().pixelSize();
+    // Centred as a line of the smaller size: its height that size's ascent
+    // and descent, its width the line's advance scaled down.
+    const QRawFont first = Scaled(runs.front().rawFont(), pixelSize);
+    if (!first.isValid())
+        return false;
+    const qreal ascent = first.ascent();
+    const QRect& r = button.rect;
+    const qreal x = r.x() + (r.width() - line.horizontalAdvance() * scale) / 2;
+    const qreal y = r.y() + (r.height() - (ascent + first.descent())) / 2;
+    for (QGlyphRun& run : runs) {
+        const QRawFont small = Scaled(run.rawFont(), run.rawFont().pixelSize() * scale);
+        if (!small.isValid())
+            return false;
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p = QPointF(p.x() * scale, ascent);
+        run.setRawFont(small);
+        run.setPositions(positions);
+    }
+
+    painter->save();
+    painter->setPen(QPen(button.palette.brush(QPalette::ButtonText), painter->pen().widthF()));
+    for (const QGlyphRun& run : std::as_const(runs))
+        painter->drawGlyphRun(QPointF(x, y), run);
+    painter->restore();
+    return true;
+}
+
+qreal CaptionPixelSize(qreal pointSize, qreal dpi)
+{
+    return std::round(std::floor(pointSize * dpi / 72 * 100 + 0.5) / 100);
+}
+
+QRawFont CFrameCacheStyle::Scaled(const QRawFont& font, qreal pixelSize) const
+{
+    for (const auto& [base, scaled] : m_scaledFonts)
+        if (base == font && scaled.pixelSize() == pixelSize)
+            return scaled;
+    QRawFont scaled = font;
+    scaled.setPixelSize(pixelSize);
+    m_scaledFonts.emplace_back(font, scaled);
+    return scaled;
 }
 
 } // namespace controls

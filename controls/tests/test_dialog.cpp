@@ -2,12 +2,15 @@
 // edit field's refusals and byte-offset selections.
 #include "GuiTestSupport.h"
 #include "controls/Dialog.h"
+#include "controls/FrameCacheStyle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -239,10 +242,15 @@ TEST_P(CaptionTest, CaptionsFitTheirButtonsInOneSmallerSize)
         const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
         QString caption = b->text();
         caption.remove(QLatin1Char('&'));
-        const qreal pt = b->font().pointSizeF();
-        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(caption), contents.width() - 4)
+        EXPECT_EQ(b->font().pointSizeF(), size) << "the button keeps the dialog font";
+        const QVariant drawnAt = b->property(controls::kCaptionPointSize);
+        const qreal pt = drawnAt.isValid() ? drawnAt.toReal() : size;
+        // Drawn smaller, the caption keeps its layout at a whole pixel size.
+        const qreal scale =
+            controls::CaptionPixelSize(pt, b->logicalDpiY()) / QFontInfo(b->font()).pixelSize();
+        EXPECT_LE(QFontMetricsF(b->font()).horizontalAdvance(caption) * scale, contents.width() - 4)
             << caption.toStdString() << " at " << pt << " pt";
-        if (pt != size)
+        if (drawnAt.isValid())
             smaller << pt;
     }
     EXPECT_GE(smaller.size(), c.smallerAtLeast);

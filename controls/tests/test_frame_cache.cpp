@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -204,6 +205,82 @@ TEST(FrameCacheStyle, OnlyTheFusionStyleIsCached)
         EXPECT_EQ(style.Caches(), key.compare(QStringLiteral("Fusion"), Qt::CaseInsensitive) == 0)
             << key.toStdString();
     }
+}
+
+// --- Captions drawn smaller ----------------------------------------------------------
+
+struct CaptionCase {
+    const char* tag;
+    const char* text;
+    qreal pointSize; // the test font is 9 pt
+    QSize size;
+    bool enabled = true;
+    bool checked = false;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    qreal dpr = 1.0;
+    const char* style = "Fusion";
+};
+
+const CaptionCase kCaptions[] = {
+    {"universal_mode", "Universal Mode", 7.75, {89, 27}},
+    {"save", "Save", 7.75, {33, 27}},
+    {"mnemonic", "&Clear", 7.75, {33, 27}},
+    {"literal_ampersand", "P&&L", 7.75, {33, 27}},
+    {"smaller_still", "Universal Mode", 7.0, {89, 27}},
+    {"disabled", "Save", 7.75, {33, 27}, false},
+    {"checked", "Universal Mode", 7.75, {89, 27}, true, true},
+    {"right_to_left", "Universal Mode", 7.75, {89, 27}, true, false, Qt::RightToLeft},
+    {"double_ratio", "Save", 7.75, {33, 27}, true, false, Qt::LeftToRight, 2.0},
+    {"other_style", "Save", 7.75, {33, 27}, true, false, Qt::LeftToRight, 1.0, "Windows"},
+};
+
+class SmallerCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
+
+// The button of the case, drawn by `style`: its caption made smaller by the
+// property, or by giving the button the smaller font.
+QImage DrawButton(QStyle* style, const CaptionCase& c, bool byProperty)
+{
+    QPushButton b(QString::fromUtf8(c.text));
+    b.setStyle(style);
+    b.resize(c.size);
+    b.setEnabled(c.enabled);
+    b.setCheckable(c.checked);
+    b.setChecked(c.checked);
+    b.setLayoutDirection(c.direction);
+    if (byProperty) {
+        b.setProperty(controls::kCaptionPointSize, c.pointSize);
+    } else {
+        QFont f = b.font();
+        f.setPointSizeF(c.pointSize);
+        b.setFont(f);
+    }
+    QImage img((QSizeF(c.size) * c.dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(c.dpr);
+    img.fill(Qt::white);
+    b.render(&img);
+    return img;
+}
+
+TEST_P(SmallerCaptionTest, LooksLikeTheCaptionInTheSmallerFont)
+{
+    const CaptionCase& c = GetParam();
+    controls::CFrameCacheStyle style(QStyleFactory::create(QString::fromLatin1(c.style)));
+    const QImage expected = DrawButton(&style, c, false);
+    EXPECT_EQ(Difference(DrawButton(&style, c, true), expected), "") << "first drawing";
+    EXPECT_EQ(Difference(DrawButton(&style, c, true), expected), "") << "second drawing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, SmallerCaptionTest, ::testing::ValuesIn(kCaptions),
+                         [](const ::testing::TestParamInfo<CaptionCase>& p) {
+                             return std::string(p.param.tag);
+                         });
+
+TEST(SmallerCaption, PixelSizeIsTheWholePixelQtDrawsThePointSizeAt)
+{
+    EXPECT_EQ(controls::CaptionPixelSize(9, 96), 12);
+    EXPECT_EQ(controls::CaptionPixelSize(7.75, 96), 10); // 10.33
+    EXPECT_EQ(controls::CaptionPixelSize(8, 96), 11);    // 10.67
+    EXPECT_EQ(controls::CaptionPixelSize(7.5, 120), 13); // 12.5
 }
 
 } // namespace
