@@ -25,7 +25,6 @@ PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDispla
 // so Qt finds it ready instead of reading it again. After that the thread
 // maps the heap pages the windows will need while they are built; the
 // destructor waits for it.
-
 class FontConfigWarmup {
   public:
     FontConfigWarmup();
