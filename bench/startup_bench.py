@@ -19,6 +19,11 @@ With --candidate PATH the cases fresh, existing and many are run a second time
 with that program (shown as fresh*, existing*, many*), in the same interleaved
 rounds: a before/after comparison on equal terms.
 
+Besides min / median / max and the ratio of the medians, it prints the median
+of the time ratios taken round by round (each run against the reference, or
+the candidate against the calculator, of the same round), which a machine
+whose speed drifts during the run disturbs less.
+
 Build first:  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
               cmake --build build-bench -j2
 Then:         python3 bench/startup_bench.py --build build-bench --rounds 10
@@ -241,6 +246,20 @@ def main():
         mr = f"{mmed / ref_m:6.2f}" if ref_m else "     -"
         print(f"{case:<10} {tmin:8.1f} / {tmed:7.1f} / {tmax:7.1f} {tr}   "
               f"{mmin:9.1f} / {mmed:7.1f} / {mmax:7.1f} {mr}")
+    # The same ratios taken round by round (each run against the other run of
+    # its own round) drift less with the machine's speed than the ratio of
+    # the medians does.
+    paired = []
+    if ref_t:
+        paired += [(case, "reference") for case in cases if case != "reference"]
+    if "*" in programs:
+        paired += [(case + "*", case) for case in base_cases
+                   if case != "reference" and case + "*" in results]
+    if paired:
+        print("time, median of the per-round ratios:")
+        for a, b in paired:
+            ratio = statistics.median(x / y for x, y in zip(results[a][0], results[b][0]))
+            print(f"  {a + ' / ' + b:<24} {ratio:.2f}")
     for mark in programs:
         if "existing" + mark in results and "many" + mark in results:
             ratio = (statistics.median(results["many" + mark][0]) /
