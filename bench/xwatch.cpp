@@ -31,6 +31,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -81,8 +82,15 @@ int main(int argc, char** argv)
     if (i >= argc)
         return Usage();
 
+    // Xvfb resets itself when its last client leaves and refuses connections
+    // meanwhile, which on a busy machine can take a moment: try for a while.
     int screenNo = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screenNo);
+    for (int attempt = 0; xcb_connection_has_error(c) && attempt < 250; ++attempt) {
+        xcb_disconnect(c);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        c = xcb_connect(nullptr, &screenNo);
+    }
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "qv_xwatch: cannot open the X display\n");
         return 1;
