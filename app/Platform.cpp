@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +66,15 @@ StartupMessageGuard::~StartupMessageGuard()
     g_previousHandler = nullptr;
 }
 
+namespace {
+// The processors the calling thread may run on; false if it can't be told.
+bool AllowedCpus(cpu_set_t& cpus)
+{
+    CPU_ZERO(&cpus);
+    return sched_getaffinity(0, sizeof cpus, &cpus) == 0;
+}
+} // namespace
+
 FontConfigWarmup::FontConfigWarmup()
     : m_thread([this] {
           FcInit();
@@ -73,6 +84,16 @@ FontConfigWarmup::FontConfigWarmup()
           controls::PrefaultHeap(1024 * 1024);
       })
 {
+    // A new thread often starts on its creator's processor and waits there
+    // for its turn while another one idles. Until the main thread needs the
+    // fonts, keep this one off the processor the main thread is on.
+    cpu_set_t cpus;
+    const int mainCpu = sched_getcpu();
+    if (mainCpu >= 0 && AllowedCpus(cpus) && CPU_ISSET(mainCpu, &cpus)) {
+        CPU_CLR(mainCpu, &cpus);
+        if (CPU_COUNT(&cpus) > 0)
+            pthread_setaffinity_np(m_thread.native_handle(), sizeof cpus, &cpus);
+    }
 }
 
 FontConfigWarmup::~FontConfigWarmup()
@@ -83,6 +104,10 @@ FontConfigWarmup::~FontConfigWarmup()
 
 void FontConfigWarmup::Wait()
 {
+    // From here the main thread waits, so the font thread may run anywhere
+    // it is allowed to (the main thread's processors are the process's own).
+    if (cpu_set_t cpus; m_thread.joinable() && AllowedCpus(cpus))
+        pthread_setaffinity_np(m_thread.native_handle(), sizeof cpus, &cpus);
     if (m_fontsReadSeen.valid())
         m_fontsReadSeen.wait();
 }
