@@ -66,15 +66,6 @@ StartupMessageGuard::~StartupMessageGuard()
     g_previousHandler = nullptr;
 }
 
-namespace {
-// The processors the calling thread may run on; false if it can't be told.
-bool AllowedCpus(cpu_set_t& cpus)
-{
-    CPU_ZERO(&cpus);
-    return sched_getaffinity(0, sizeof cpus, &cpus) == 0;
-}
-} // namespace
-
 FontConfigWarmup::FontConfigWarmup()
     : m_thread([this] {
           FcInit();
@@ -82,18 +73,27 @@ FontConfigWarmup::FontConfigWarmup()
           // The windows grow the heap by about a megabyte while they are
           // built and drawn; have its pages ready for them.
           controls::PrefaultHeap(1024 * 1024);
+          const std::lock_guard lock(m_affinityLock);
+          m_finished = true;
       })
 {
     // A new thread often starts on its creator's processor and waits there
-    // for its turn while another one idles. Until the main thread needs the
-    // fonts, keep this one off the processor the main thread is on.
-    cpu_set_t cpus;
+    // for its turn while another one idles. Until the main thread waits for
+    // the fonts, keep this one off the processor the main thread is on. (The
+    // thread marks its end under the lock, so it is known to be there when
+    // it is moved.)
     const int mainCpu = sched_getcpu();
-    if (mainCpu >= 0 && AllowedCpus(cpus) && CPU_ISSET(mainCpu, &cpus)) {
-        CPU_CLR(mainCpu, &cpus);
-        if (CPU_COUNT(&cpus) > 0)
-            pthread_setaffinity_np(m_thread.native_handle(), sizeof cpus, &cpus);
-    }
+    if (mainCpu < 0 || sched_getaffinity(0, sizeof m_allowedCpus, &m_allowedCpus) != 0 ||
+        !CPU_ISSET(mainCpu, &m_allowedCpus))
+        return;
+    cpu_set_t others = m_allowedCpus;
+    CPU_CLR(mainCpu, &others);
+    if (CPU_COUNT(&others) == 0)
+        return;
+    const std::lock_guard lock(m_affinityLock);
+    if (!m_finished)
+        m_keptOffMainCpu =
+            pthread_setaffinity_np(m_thread.native_handle(), sizeof others, &others) == 0;
 }
 
 FontConfigWarmup::~FontConfigWarmup()
@@ -104,10 +104,14 @@ FontConfigWarmup::~FontConfigWarmup()
 
 void FontConfigWarmup::Wait()
 {
-    // From here the main thread waits, so the font thread may run anywhere
-    // it is allowed to (the main thread's processors are the process's own).
-    if (cpu_set_t cpus; m_thread.joinable() && AllowedCpus(cpus))
-        pthread_setaffinity_np(m_thread.native_handle(), sizeof cpus, &cpus);
+    {
+        // The main thread waits from here, so its processor is free.
+        const std::lock_guard lock(m_affinityLock);
+        if (m_keptOffMainCpu && !m_finished) {
+            pthread_setaffinity_np(m_thread.native_handle(), sizeof m_allowedCpus, &m_allowedCpus);
+            m_keptOffMainCpu = false;
+        }
+    }
     if (m_fontsReadSeen.valid())
         m_fontsReadSeen.wait();
 }

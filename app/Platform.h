@@ -2,7 +2,10 @@
 // object exists (Qt aborts when it finds no display).
 #pragma once
 
+#include <sched.h>
+
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace app {
@@ -36,7 +39,13 @@ class FontConfigWarmup {
   private:
     std::promise<void> m_fontsRead;
     std::future<void> m_fontsReadSeen = m_fontsRead.get_future();
-    std::thread m_thread;
+    // Where the thread may run while the main thread works (see the
+    // constructor); guarded by m_affinityLock.
+    std::mutex m_affinityLock;
+    cpu_set_t m_allowedCpus{};
+    bool m_keptOffMainCpu = false;
+    bool m_finished = false;
+    std::thread m_thread; // last: it starts once the members above exist
 };
 
 // The sentence printed when there is no display.
