@@ -27,7 +27,8 @@ PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDispla
 // Wait() returns once it is read; call it before the first use of a font,
 // so Qt finds it ready instead of reading it again. After that the thread
 // maps the heap pages the windows will need while they are built; the
-// destructor waits for it.
+// destructor waits for it. Until Wait(), the thread runs on the processors
+// other than the main thread's, where there are any.
 class FontConfigWarmup {
   public:
     FontConfigWarmup();

@@ -16,7 +16,6 @@
 
 #include <sched.h>
 
-#include <cstring>
 #include <ctime>
 
 using namespace apptest;
