@@ -1,26 +1,20 @@
 #include "Dialog.h"
 
-#include "FrameCacheStyle.h"
-#include "PageWarmup.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -114,44 +108,24 @@ QFont FigureFont(const QFont& dialogFont)
     f.setStyleHint(QFont::Monospace, QFont::PreferMatch);
     f.setFixedPitch(true);
     f.setWeight(QFont::Normal);
-    // The largest pixel size whose line height fits the cell. The search starts
-    // at the nearest size where a "Courier New"-like face lands (a line height
-    // of about 17/15 of its pixel size). Only that size is loaded as a font;
-    // the sizes around it are measured on copies of the loaded face set to
-    // another size, which take the same line height (the rounded ascent plus
-    // the rounded descent) without a second search of the system's fonts.
-    // Should a copy measure the loaded size differently, sizes are loaded.
-    const int start = std::max(7, (cell * 15 + 8) / 17);
-    f.setPixelSize(start);
-    const int loadedHeight = QFontMetrics(f).height();
-    const QRawFont loaded = QRawFont::fromFont(f);
-    const auto rawHeight = [](const QRawFont& raw) {
-        return qRound(raw.ascent()) + qRound(raw.descent());
-    };
-    const bool copiesMeasure = loaded.isValid() && rawHeight(loaded) == loadedHeight;
-    const auto fits = [&](int size) {
-        if (size == start)
-            return loadedHeight <= cell;
-        if (copiesMeasure) {
-            QRawFont copy(loaded);
-            copy.setPixelSize(size);
-            if (copy.isValid())
-                return rawHeight(copy) <= cell;
-        }
+    // The largest pixel size whose line height fits the cell, searched from
+    // where a "Courier New"-like face lands (a line height of about 17/15 of
+    // its pixel size), down to 6 pixels at the least.
+    const auto height = [&f](int px) {
         QFont probe(f);
-        probe.setPixelSize(size);
-        return QFontMetrics(probe).height() <= cell;
+        probe.setPixelSize(px);
+        return QFontMetrics(probe).height();
     };
-    int px = start;
-    if (fits(px)) {
-        while (px < cell && fits(px + 1))
+    int px = std::max(6, (cell * 15 + 8) / 17);
+    if (height(px) <= cell) {
+        while (height(px + 1) <= cell)
             ++px;
     } else {
-        while (px > 7 && !fits(px - 1))
+        while (px > 6 && height(px - 1) > cell)
             --px;
-        --px;
+        px = std::max(6, px - 1);
     }
-    f.setPixelSize(std::max(px, 6));
+    f.setPixelSize(px);
     return f;
 }
 
@@ -301,48 +275,58 @@ int CaptionRoom(QPushButton* b)
 }
 
 // Captions that are wider in the dialog font than their buttons leave room
-// for are drawn in one slightly smaller size (down to three quarters of the
-// font's) rather than cut off at both ends: one size for all of them, so the
-// buttons of a window look alike. The style draws them at that size
-// (kCaptionPointSize) with the glyphs of the font's own face; a caption keeps
-// its layout, so its width shrinks in proportion to the pixel size. The size
-// is the largest quarter point at which every caption fits.
+// for get one slightly smaller font (down to three quarters of the size)
+// rather than being cut off at both ends: one size for all of them, so the
+// buttons of a window look alike. The size is the largest quarter point at
+// which every caption fits.
 void FitButtonCaptions(const std::vector<QPushButton*>& buttons)
 {
     struct Tight {
         QPushButton* button;
-        qreal width; // in the button's font
-        qreal room;
+        QString caption;
+        int room;
     };
     std::vector<Tight> tight;
-    qreal size = 0;
-    qreal pixels = 0;
-    qreal dpi = 0;
+    qreal squeeze = 1; // the narrowest room against its caption's width
     for (QPushButton* b : buttons) {
         QString caption = b->text();
         caption.remove(QLatin1Char('&'));
-        const qreal room = CaptionRoom(b);
+        const int room = CaptionRoom(b);
         const qreal width = QFontMetricsF(b->font()).horizontalAdvance(caption);
         if (width <= room || b->font().pointSizeF() <= 0)
             continue;
-        size = b->font().pointSizeF();
-        pixels = QFontInfo(b->font()).pixelSize();
-        dpi = b->logicalDpiY();
-        tight.push_back({b, width, room});
+        squeeze = std::min(squeeze, room / width);
+        tight.push_back({b, caption, room});
     }
-    if (tight.empty() || !(pixels > 0))
+    if (tight.empty())
         return;
-    const auto allFit = [&](qreal s) {
-        const qreal scale = CaptionPixelSize(s, dpi) / pixels;
-        return std::all_of(tight.begin(), tight.end(),
-                           [scale](const Tight& t) { return t.width * scale <= t.room; });
-    };
+    const QFont dialogFont = tight.front().button->font();
+    const qreal size = dialogFont.pointSizeF();
     const qreal smallest = size * 0.75;
-    qreal s = size - 0.25;
-    while (!allFit(s) && s > smallest)
-        s = std::max(smallest, s - 0.25);
+    const auto at = [&dialogFont](qreal pointSize) {
+        QFont f(dialogFont);
+        f.setPointSizeF(pointSize);
+        return f;
+    };
+    const auto allFit = [&tight](const QFont& f) {
+        const QFontMetricsF fm(f);
+        return std::all_of(tight.begin(), tight.end(), [&fm](const Tight& t) {
+            return fm.horizontalAdvance(t.caption) <= t.room;
+        });
+    };
+    // Start from the size the widths scale to; the text's own rounding may
+    // move the answer by a quarter point or two either way.
+    qreal s = std::max(smallest, std::min(std::floor(size * squeeze * 4) / 4, size - 0.25));
+    QFont font = at(s);
+    if (allFit(font)) {
+        while (s + 0.25 < size && allFit(at(s + 0.25)))
+            font = at(s += 0.25);
+    } else {
+        while (s > smallest && !allFit(font))
+            font = at(s = std::max(smallest, s - 0.25));
+    }
     for (const Tight& t : tight)
-        t.button->setProperty(kCaptionPointSize, s);
+        t.button->setFont(font);
 }
 } // namespace
 
@@ -577,19 +561,6 @@ void CDialog::accept()
 void CDialog::reject()
 {
     OnCancel();
-}
-
-void CDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (QBackingStore* store = backingStore(); store && store->size() != size()) {
-        store->resize(size());
-        // The new image is drawn into right away: have its pages mapped on
-        // the side while the window is mapped and its controls laid out.
-        if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice()))
-            PopulatePagesInBackground(image->constBits(),
-                                      static_cast<std::size_t>(image->sizeInBytes()));
-    }
 }
 
 void CDialog::closeEvent(QCloseEvent* event)

@@ -138,10 +138,6 @@ class CDialog : public QDialog {
     void accept() final;
     void reject() final;
     void closeEvent(QCloseEvent* event) override;
-    // Sets up the window's drawing buffer as it is shown, not at its first
-    // paint: that waits for the display server, which by the first paint may
-    // be busy putting another window on the screen.
-    void showEvent(QShowEvent* event) override;
 
   private:
     void Build();
