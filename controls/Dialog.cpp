@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "PushLike.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -167,7 +169,7 @@ class EditValidator : public QValidator {
         // A field without horizontal scrolling takes no more than fits; text
         // the program put there may still be shortened.
         if (!m_edit->AutoHScroll() && !m_edit->TextFits(input)) {
-            const QFontMetrics fm(m_edit->font());
+            const QFontMetrics fm(m_edit->OwnFont());
             if (fm.horizontalAdvance(input) > fm.horizontalAdvance(before))
                 return Invalid;
         }
@@ -182,9 +184,10 @@ class EditValidator : public QValidator {
 CEdit::CEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new EditValidator(this));
+    connect(this, &QLineEdit::textChanged, this, &CEdit::FitShownText);
 }
 
-bool CEdit::TextFits(const QString& text) const
+int CEdit::TextRoom() const
 {
     // The width the line edit draws its text in: the style's contents
     // rectangle less the text margins and the line edit's own margin of 2.
@@ -193,8 +196,109 @@ bool CEdit::TextFits(const QString& text) const
     const QRect r = style()
                         ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                         .marginsRemoved(textMargins());
-    const int avail = r.width() - 2 * 2;
-    return QFontMetrics(font()).horizontalAdvance(text) <= avail;
+    return r.width() - 2 * 2;
+}
+
+bool CEdit::TextFits(const QString& text) const
+{
+    return QFontMetrics(OwnFont()).horizontalAdvance(text) <= TextRoom();
+}
+
+int CEdit::ShownWidth(const QString& text, const QFont& f) const
+{
+    // The line edit shows a text from its start only when the text, the
+    // cursor and the glyphs' overhang on either side fit.
+    const QFontMetrics fm(f);
+    return qRound(QFontMetricsF(f).horizontalAdvance(text)) + 1 +
+           std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
+}
+
+void CEdit::FitShownText()
+{
+    if (m_fitting)
+        return;
+    const QString t = text();
+    const QFont own = OwnFont();
+    const int room = TextRoom();
+    QFont shown = own;
+    const int ownPx = QFontInfo(own).pixelSize();
+    const int width = t.isEmpty() ? 0 : ShownWidth(t, own);
+    if (width > room && room > 0 && ownPx > 1) {
+        const auto fits = [&](int px) {
+            QFont f(own);
+            f.setPixelSize(px);
+            return ShownWidth(t, f) <= room;
+        };
+        // From the size the width scales to, down until it fits, then up
+        // while the next size fits too.
+        int px = std::clamp(ownPx * room / width, 1, ownPx - 1);
+        while (px > 1 && !fits(px))
+            --px;
+        while (px + 1 < ownPx && fits(px + 1))
+            ++px;
+        shown.setPixelSize(px);
+    }
+    const bool shrink = shown != own;
+    if (shrink == m_shrunk && (!shrink || shown == font())) {
+        if (shrink)
+            setToolTip(t);
+        return;
+    }
+    m_fitting = true;
+    if (shrink) {
+        if (!m_shrunk) {
+            m_ownFont = own;
+            m_ownFontSet = testAttribute(Qt::WA_SetFont);
+        }
+        setFont(shown);
+        setToolTip(t);
+    } else {
+        // A font never given is inherited again.
+        setFont(m_ownFontSet ? m_ownFont : QFont());
+        setToolTip(QString());
+    }
+    m_shrunk = shrink;
+    m_fitting = false;
+}
+
+void CEdit::initStyleOption(QStyleOptionFrame* option) const
+{
+    QLineEdit::initStyleOption(option);
+    // A read-only field is drawn on the window's colour, as read-only edits
+    // are on the desktop, so it does not look like one that takes typing.
+    // A disabled one is set off from both: the window's colour moved away
+    // from the editable fields' colour.
+    QPalette& pal = option->palette;
+    if (!isEnabled()) {
+        const QColor window = pal.color(QPalette::Disabled, QPalette::Window);
+        const bool lightFields = pal.color(QPalette::Active, QPalette::Base).lightness() >=
+                                 pal.color(QPalette::Active, QPalette::Window).lightness();
+        pal.setColor(QPalette::Disabled, QPalette::Base,
+                     lightFields ? window.darker(110) : window.lighter(125));
+    } else if (isReadOnly()) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            pal.setBrush(group, QPalette::Base, pal.brush(group, QPalette::Window));
+    }
+}
+
+void CEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (m_fitting)
+        return;
+    if (event->type() == QEvent::FontChange) {
+        // A font given from outside is the field's own from now on.
+        m_shrunk = false;
+        FitShownText();
+    } else if (event->type() == QEvent::StyleChange) {
+        FitShownText();
+    }
+}
+
+void CEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    FitShownText();
 }
 
 void CEdit::keyPressEvent(QKeyEvent* event)
@@ -385,7 +489,7 @@ void CDialog::Build()
         }
         case res::Kind::RadioPushLike:
         case res::Kind::CheckPushLike: {
-            auto* b = new QPushButton(text, this);
+            auto* b = new CPushLikeButton(text, this);
             b->setCheckable(true);
             b->setAutoDefault(false);
             if (c.kind == res::Kind::RadioPushLike) {
