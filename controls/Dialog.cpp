@@ -223,7 +223,10 @@ void CEdit::FitShownText()
     QFont shown = own;
     const int ownPx = QFontInfo(own).pixelSize();
     const int width = t.isEmpty() ? 0 : ShownWidth(t, own);
-    if (width > room && room > 0 && ownPx > 1) {
+    // A field that scrolls shows what the trader types by scrolling; the
+    // others, and any read-only one, show the whole text at once.
+    const bool mayShrink = !m_autoHScroll || isReadOnly();
+    if (mayShrink && width > room && room > 0 && ownPx > 1) {
         const auto fits = [&](int px) {
             QFont f(own);
             f.setPixelSize(px);
@@ -290,7 +293,7 @@ void CEdit::changeEvent(QEvent* event)
         // A font given from outside is the field's own from now on.
         m_shrunk = false;
         FitShownText();
-    } else if (event->type() == QEvent::StyleChange) {
+    } else if (event->type() == QEvent::StyleChange || event->type() == QEvent::ReadOnlyChange) {
         FitShownText();
     }
 }

@@ -92,7 +92,8 @@ class CEdit : public QLineEdit {
     int ShownWidth(const QString& text, const QFont& f) const;
     int TextRoom() const;
     // Shows a text too long for the field whole, in a smaller size of the
-    // field's font, with the text also as the tooltip.
+    // field's font, with the text also as the tooltip (fields that scroll
+    // while the user types keep their font).
     void FitShownText();
     QFont m_ownFont;
     bool m_ownFontSet = false; // the own font was given, not inherited

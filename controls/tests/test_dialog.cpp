@@ -468,6 +468,52 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"short_text_grows", 1016, "1.", 0, "5", "1.5"}),
     Tag());
 
+// Program text wider than a field that does not scroll (or is read-only) is
+// shown whole in a smaller size, with the text as the tooltip; a field that
+// scrolls keeps its font and shows the text by scrolling.
+struct ShownCase {
+    const char* tag;
+    int id;
+    bool readOnly;
+    bool shrinks;
+};
+
+class ShownTest : public EditFieldTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownTest, LongProgramTextIsShownWholeWhereTheFieldCannotScroll)
+{
+    const ShownCase& c = GetParam();
+    controls::CEdit* e = Edit(c.id);
+    e->setReadOnly(c.readOnly);
+    const QFont own = e->font();
+    m_dlg->SetDlgItemText(c.id, kLong);
+    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), kLong);
+    EXPECT_EQ(e->OwnFont(), own);
+    if (c.shrinks) {
+        EXPECT_LT(QFontInfo(e->font()).pixelSize(), QFontInfo(own).pixelSize());
+        EXPECT_EQ(e->toolTip().toStdString(), kLong);
+    } else {
+        EXPECT_EQ(e->font(), own);
+        EXPECT_TRUE(e->toolTip().isEmpty());
+    }
+    // A font given meanwhile is the field's own from then on.
+    QFont larger = own;
+    larger.setPixelSize(QFontInfo(own).pixelSize() + 2);
+    e->setFont(larger);
+    EXPECT_EQ(e->OwnFont(), larger);
+    m_dlg->SetDlgItemText(c.id, "1");
+    EXPECT_EQ(e->font(), larger);
+    EXPECT_TRUE(e->toolTip().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shown, ShownTest,
+                         ::testing::Values(ShownCase{"narrow_field", 1016, false, true},
+                                           ShownCase{"narrow_read_only_field", 1016, true, true},
+                                           ShownCase{"scrolling_field", 1019, false, false},
+                                           ShownCase{"scrolling_read_only_field", 1019, true,
+                                                     true}),
+                         Tag());
+
 // --- Selection by byte offsets ---------------------------------------------------------------
 
 struct SelCase {
