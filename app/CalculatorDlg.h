@@ -52,7 +52,7 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     void SetFieldText(int id, const std::string& text) override;
     void SetSel(int id, int start, int end) override;
     void ScrollCaret(int id) override;
-    void SetFocus(int id) override;
+    bool SetFocus(int id) override;
     void MessageBoxOk(const std::string& text, const std::string& caption) override;
     void MoveCursorToControl(int id) override;
     void EnableField(int id, bool enable) override;
@@ -96,18 +96,9 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     void InitToolTips();
     void OnWindowPosChanged();
 
-    // Mode buttons and direction (the calculation core does the work).
+    // Result, mode buttons and direction (the calculation core does the work).
     void OnResult();
-    void OnUniversalMode();
-    void OnLeverage();
-    void OnOpenPos();
-    void OnLots();
-    void OnStopLoss();
-    void OnTakeProfit();
-    void OnLoss();
-    void OnProfit();
-    void OnBuy();
-    void OnSell();
+    void OnModeButton(int button);
     // The radio check goes back to the button of the mode in force (after the
     // Version box was closed without a choice).
     void CheckModeButton();

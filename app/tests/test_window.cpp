@@ -338,8 +338,8 @@ TEST_F(WindowTest, ChoosingATemplateWritesItsTenFiguresOnly)
                                  {"1014", "1.2950"},   {"1029", ""}};
     for (const auto& e : expected)
         EXPECT_EQ(Text(std::atoi(e[0])), e[1]) << e[0];
-    EXPECT_EQ(Dlg().Core().m_nMode, 5);
-    EXPECT_TRUE(Dlg().Core().m_bBuy);
+    EXPECT_EQ(Dlg().Core().Mode(), 5);
+    EXPECT_TRUE(Dlg().Core().IsBuy());
     EXPECT_FALSE(Edit(1020)->isEnabled());
 }
 

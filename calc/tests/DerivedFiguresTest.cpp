@@ -1,5 +1,5 @@
 // ShowDerivedFigures and MarkResultField.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,15 @@ TEST_P(ShowDerivedFiguresTest, WritesTheFourOutputsInOrder)
     const DerivedRow& row = GetParam();
     FakeForm form;
     CCalculatorCore core(form);
-    core.m_nMode = row.currentMode;
-    core.m_dOpenPos = row.open;
-    core.m_dStopLoss = row.stopLoss;
-    core.m_dTakeProfit = row.takeProfit;
-    core.m_dLoss = row.loss;
-    core.m_dProfit = row.profit;
-    core.m_nPipsCoeff = row.pipsCoeff;
+    CoreProbe::SetMode(core, row.currentMode);
+    TradeFigures f;
+    f.m_dOpenPos = row.open;
+    f.m_dStopLoss = row.stopLoss;
+    f.m_dTakeProfit = row.takeProfit;
+    f.m_dLoss = row.loss;
+    f.m_dProfit = row.profit;
+    f.m_nPipsCoeff = row.pipsCoeff;
+    CoreProbe::SetFigures(core, f);
 
     core.ShowDerivedFigures(row.mode);
 

@@ -1,6 +1,6 @@
 // The Result command: single modes, and universal mode finding and filling
 // the missing figures.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,12 @@ TEST(ResultSingleMode, WorkedProfitExampleFillsResultAndDerivedFigures)
     FakeForm form;
     SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
     CCalculatorCore core(form);
-    core.m_nMode = MODE_PROFIT;
+    Prepare(core, form, MODE_PROFIT);
     core.OnResult();
     EXPECT_EQ(form.log,
               (std::vector<std::string>{"text 1020 1000.00", "text 1028 100.00", "text 1031 ?",
                                         "text 1030 ?", "text 1029 10.00"}));
-    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+    EXPECT_EQ(core.LastMode(), MODE_NONE);
 }
 
 TEST(ResultSingleMode, IgnoresEmptyFieldsAndFailsOnTheFirstItReads)
@@ -40,7 +40,7 @@ TEST(ResultSingleMode, IgnoresEmptyFieldsAndFailsOnTheFirstItReads)
     FakeForm form;
     SetTexts(form, Without(BaseTexts(), {IDC_LOTS, IDC_STOPLOSS}));
     CCalculatorCore core(form);
-    core.m_nMode = MODE_STOP_LOSS;
+    Prepare(core, form, MODE_STOP_LOSS);
     core.OnResult();
     EXPECT_EQ(form.log, (std::vector<std::string>{"text 1018 ?", "sel 1018 0 -1", "scroll 1018",
                                                   "focus 1018"}));
@@ -52,7 +52,7 @@ TEST(ResultSingleMode, NoModeDoesNothing)
     FakeForm form;
     SetTexts(form, BaseTexts());
     CCalculatorCore core(form);
-    core.m_nMode = MODE_NONE;
+    Prepare(core, form, MODE_NONE);
     core.OnResult();
     EXPECT_TRUE(form.log.empty());
 }
@@ -147,8 +147,8 @@ TEST(ResultUniversal, LossThenProfitInOnePress)
              {"font 1020 result", "text 1020 1000.00", "text 1028 100.00", "text 1031 50.00",
               "text 1030 2.000 : 1", "text 1029 10.00"});
     EXPECT_EQ(form.log, expected);
-    EXPECT_EQ(core.m_nLastMode, MODE_PROFIT);
-    EXPECT_EQ(core.m_nMode, MODE_UNIVERSAL);
+    EXPECT_EQ(core.LastMode(), MODE_PROFIT);
+    EXPECT_EQ(core.Mode(), MODE_UNIVERSAL);
 }
 
 TEST(ResultUniversal, ProfitThenStopLossInOnePress)
@@ -163,7 +163,7 @@ TEST(ResultUniversal, ProfitThenStopLossInOnePress)
               (std::vector<std::string>{"font 1020 field", "font 1020 result"}));
     EXPECT_EQ(form.Effects("font 1014"),
               (std::vector<std::string>{"font 1014 field", "font 1014 result"}));
-    EXPECT_EQ(core.m_nLastMode, MODE_STOP_LOSS);
+    EXPECT_EQ(core.LastMode(), MODE_STOP_LOSS);
 }
 
 TEST(ResultUniversal, OpenEmptyUsesTheProfitSide)
@@ -174,7 +174,7 @@ TEST(ResultUniversal, OpenEmptyUsesTheProfitSide)
     CCalculatorCore core(form);
     core.OnResult();
     EXPECT_EQ(form.Text(IDC_OPENPOS), "1.20000");
-    EXPECT_EQ(core.m_nLastMode, MODE_OPEN_BY_PROFIT);
+    EXPECT_EQ(core.LastMode(), MODE_OPEN_BY_PROFIT);
 }
 
 TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
@@ -184,7 +184,7 @@ TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
     CCalculatorCore core(form);
     core.OnResult();
     ASSERT_EQ(form.Text(IDC_PROFIT), "1000.00");
-    ASSERT_EQ(core.m_nLastMode, MODE_PROFIT);
+    ASSERT_EQ(core.LastMode(), MODE_PROFIT);
 
     form.texts[IDC_TAKEPROFIT] = "1.2200";
     form.log.clear();
@@ -194,7 +194,7 @@ TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
     EXPECT_EQ(form.log,
               (std::vector<std::string>{"text 1020 2000.00", "text 1028 200.00", "text 1031 ?",
                                         "text 1030 ?", "text 1029 10.00"}));
-    EXPECT_EQ(core.m_nLastMode, MODE_PROFIT);
+    EXPECT_EQ(core.LastMode(), MODE_PROFIT);
 }
 
 TEST(ResultUniversal, LastModeSurvivesModeButtonsAndRecomputesStopLoss)
@@ -204,12 +204,12 @@ TEST(ResultUniversal, LastModeSurvivesModeButtonsAndRecomputesStopLoss)
     CCalculatorCore core(form);
     core.OnResult();
     ASSERT_EQ(form.Text(IDC_STOPLOSS), "1.19500");
-    core.OnProfit();
-    core.OnUniversalMode();
+    core.OnModeButton(IDC_MODE_PROFIT);
+    core.OnModeButton(IDC_MODE_UNIVERSAL);
     form.texts[IDC_LOSS] = "1000";
     core.OnResult();
     EXPECT_EQ(form.Text(IDC_STOPLOSS), "1.19000");
-    EXPECT_EQ(core.m_nLastMode, MODE_STOP_LOSS);
+    EXPECT_EQ(core.LastMode(), MODE_STOP_LOSS);
 }
 
 TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
@@ -218,7 +218,7 @@ TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
     SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
     CCalculatorCore core(form);
     core.OnResult();
-    ASSERT_EQ(core.m_nLastMode, MODE_PROFIT);
+    ASSERT_EQ(core.LastMode(), MODE_PROFIT);
 
     for (auto& [id, text] : form.texts)
         if (id >= IDC_STOPLOSS && id <= IDC_PROFIT)
@@ -239,7 +239,7 @@ TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
     EXPECT_EQ(form.log, Then(Then(FieldFonts("field"), {"font 1020 result"}),
                              {"text 1016 ?", "sel 1016 0 -1", "scroll 1016", "focus 1016"}));
     EXPECT_EQ(form.Text(IDC_PROFIT), "");
-    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+    EXPECT_EQ(core.LastMode(), MODE_NONE);
 }
 
 TEST(ResultUniversal, FailureKeepsTheFiguresOfEarlierIterations)
@@ -254,7 +254,7 @@ TEST(ResultUniversal, FailureKeepsTheFiguresOfEarlierIterations)
     EXPECT_EQ(form.Effects("box"),
               std::vector<std::string>{"box BUY Error|Take Profit must be bigger then Current "
                                        "Position"});
-    EXPECT_EQ(core.m_nLastMode, MODE_LOSS);
+    EXPECT_EQ(core.LastMode(), MODE_LOSS);
 }
 
 struct NothingRow {
@@ -271,7 +271,7 @@ TEST_P(ResultUniversalNothingTest, WithoutRuleOrEarlierFigureDoesNothing)
     CCalculatorCore core(form);
     core.OnResult();
     EXPECT_TRUE(form.log.empty());
-    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+    EXPECT_EQ(core.LastMode(), MODE_NONE);
 }
 
 INSTANTIATE_TEST_SUITE_P(
