@@ -580,6 +580,7 @@ bool CCalculatorDlg::SaveReport(const std::string& report)
     if (!storage::AppendReport(path, report, &error)) {
         controls::MessageBox(this, "The report could not be saved to " + path + ": " + error,
                              "Save info", controls::MsgButtons::Ok);
+        return false;
     }
     return true;
 }

@@ -78,6 +78,11 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     const QIcon& TopMostIcon() const { return m_hIconTopMost; }
     const QIcon& NotTopMostIcon() const { return m_hIconNotTopMost; }
 
+    // Asks for a file and appends the report to it; true only when the
+    // report was written (false when the dialog was cancelled or the write
+    // failed, which is reported to the trader).
+    bool SaveReport(const std::string& report);
+
   protected:
     bool OnInitDialog() override;
     // The close box: the close sequence, then the window ends. (Esc ends it
@@ -121,7 +126,6 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // Report.
     void OnSave();
     std::string BuildReport() const;
-    bool SaveReport(const std::string& report);
 
     // The window (this one or the panel) that holds a field id; null for none.
     const controls::CDialog* DialogOf(int id) const;

@@ -319,6 +319,46 @@ TEST_F(SaveTest, FileThatCannotBeWrittenIsReported)
     EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
 }
 
+struct SaveReportRow {
+    const char* tag;
+    const char* file; // typed into the save dialog; null cancels it
+    bool written;
+};
+
+class SaveReportResultTest : public SaveTest,
+                             public ::testing::WithParamInterface<SaveReportRow> {};
+
+TEST_P(SaveReportResultTest, TellsWhetherTheReportWasWritten)
+{
+    const SaveReportRow& row = GetParam();
+    Start();
+    QTemporaryDir dir;
+    const QString file = row.file ? dir.filePath(row.file) : QString();
+    guitest::AnswerNextModal([&](QWidget* dialog) {
+        if (!row.file) {
+            qobject_cast<QDialog*>(dialog)->reject();
+            return;
+        }
+        if (!row.written) {
+            guitest::AnswerNextModal([](QWidget* message) { guitest::ClickButton(message, "OK"); });
+        }
+        TypeFileName(dialog, file);
+    });
+    EXPECT_EQ(Dlg().SaveReport("\r\n-- report --"), row.written);
+    EXPECT_TRUE(guitest::LastAnswerRan());
+    if (row.file) {
+        EXPECT_EQ(ReadBytes(file.toStdString()),
+                  row.written ? std::optional<std::string>("\r\n-- report --") : std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveReportResultTest,
+                         ::testing::Values(SaveReportRow{"written", "journal.txt", true},
+                                           SaveReportRow{"dialog_cancelled", nullptr, false},
+                                           SaveReportRow{"file_cannot_be_created",
+                                                         "missing-folder/journal.txt", false}),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
 // --- Template list -------------------------------------------------------------
 
 TEST_F(WindowTest, ChoosingATemplateWritesItsTenFiguresOnly)
