@@ -198,11 +198,13 @@ void CCalculatorDlg::OnClose()
 {
     // Each step runs whatever the one before it did.
     std::string error;
-    const bool templatesSaved =
+    m_closeOutcome.templatesSaved =
         tmpl::SaveTemplatesForSession(m_strTemplatePath, m_templateSession, &error);
-    storage::SaveWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
-    storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
-    if (!templatesSaved) {
+    // A state file that cannot be written is skipped without a message.
+    m_closeOutcome.windowPosSaved = storage::SaveWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
+    m_closeOutcome.stateSaved =
+        storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
+    if (!m_closeOutcome.templatesSaved) {
         // A silent loss of the trader's template edits would be worse than a message.
         controls::MessageBox(
             this, "The templates could not be saved to " + m_strTemplatePath + ": " + error,

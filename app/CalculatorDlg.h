@@ -41,6 +41,14 @@ namespace app {
 
 class CSetting;
 
+// What the close sequence managed to write; a step that fails does not stop
+// the ones after it.
+struct CloseOutcome {
+    bool templatesSaved = false;
+    bool windowPosSaved = false;
+    bool stateSaved = false;
+};
+
 class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     Q_OBJECT
   public:
@@ -77,6 +85,8 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     int WindowY() const { return m_nWindowY; }
     const QIcon& TopMostIcon() const { return m_hIconTopMost; }
     const QIcon& NotTopMostIcon() const { return m_hIconNotTopMost; }
+    // What the last close sequence wrote.
+    const CloseOutcome& LastClose() const { return m_closeOutcome; }
 
     // Asks for a file and appends the report to it; true only when the
     // report was written (false when the dialog was cancelled or the write
@@ -152,6 +162,8 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // What start-up found in "template.dat"; the close decides by it whether
     // and how the file may be written.
     tmpl::TemplateSession m_templateSession;
+
+    CloseOutcome m_closeOutcome;
 
     int m_nWindowX = 0;
     int m_nWindowY = 0;

@@ -359,6 +359,53 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveReportResultTest,
                                                          "missing-folder/journal.txt", false}),
                          [](const auto& row) { return std::string(row.param.tag); });
 
+// --- Close sequence --------------------------------------------------------------
+
+struct CloseRow {
+    const char* tag;
+    const char* blocked; // data file replaced by a folder before the close, or null
+    app::CloseOutcome expected;
+};
+
+class CloseOutcomeTest : public CalcWindowTest, public ::testing::WithParamInterface<CloseRow> {};
+
+TEST_P(CloseOutcomeTest, RecordsWhatEachStepWrote)
+{
+    const CloseRow& row = GetParam();
+    Start();
+    if (row.blocked) {
+        const QString path = QString::fromStdString(DataPath(row.blocked));
+        QFile::remove(path);
+        QDir().mkpath(path + "/inside");
+    }
+    // Only templates that cannot be saved are reported.
+    QString text;
+    if (row.expected.templatesSaved) {
+        UnexpectedModalGuard guard;
+        CloseBox();
+        EXPECT_FALSE(guard.Opened());
+    } else {
+        guitest::AnswerNextModal([&](QWidget* box) {
+            text = guitest::MessageBoxText(box);
+            guitest::ClickButton(box, "OK");
+        });
+        CloseBox();
+        EXPECT_TRUE(text.contains("template.dat")) << text.toStdString();
+    }
+    EXPECT_FALSE(Dlg().isVisible());
+    EXPECT_EQ(Dlg().LastClose().templatesSaved, row.expected.templatesSaved);
+    EXPECT_EQ(Dlg().LastClose().windowPosSaved, row.expected.windowPosSaved);
+    EXPECT_EQ(Dlg().LastClose().stateSaved, row.expected.stateSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CloseOutcomeTest,
+    ::testing::Values(CloseRow{"all_written", nullptr, {true, true, true}},
+                      CloseRow{"templates_blocked", "template.dat", {false, true, true}},
+                      CloseRow{"position_blocked", "pos.dat", {true, false, true}},
+                      CloseRow{"state_blocked", "data.dat", {true, true, false}}),
+    [](const auto& row) { return std::string(row.param.tag); });
+
 // --- Template list -------------------------------------------------------------
 
 TEST_F(WindowTest, ChoosingATemplateWritesItsTenFiguresOnly)
