@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,12 +94,58 @@ void PressResult(int id, int mode, bool sell, const std::string& input)
         Require(boxes[0].rfind(caption, 0) == 0);
         Require(form.Effects("cursor") ==
                 std::vector<std::string>{sell ? "cursor 1026" : "cursor 1027"});
+        // In a single mode the figures are left as read, so the formulas
+        // alone give the same error on them.
+        if (mode != MODE_UNIVERSAL) {
+            const FormulaOutcome again = ComputeFigure(core.Figures(), mode, !sell);
+            Require(again.error != DirectionError::None);
+            Require(boxes[0] == std::string("box ") + DirectionErrorCaption(again.error) + "|" +
+                                    DirectionErrorText(again.error));
+        }
     }
     for (const int field : kFields) {
         const std::string& t = form.texts[field];
         if (field != id)
             Require(t.find_first_not_of("0123456789+-.?/% ,") == std::string::npos);
     }
+}
+
+// The formulas on their own, on figures built from the text: an error only
+// in the modes that check the direction, naming the price of the mode's
+// side; nothing at all outside the ten calculation modes.
+void ComputeDirect(int id, int mode, bool sell, const std::string& input)
+{
+    std::string text = input;
+    bool percent = false;
+    bool inverse = false;
+    std::size_t badPos = 0;
+    if (CleanNumberText(text, id, percent, inverse, badPos) != CleanResult::Ok)
+        return;
+    TradeFigures f;
+    f.m_dLeverage = 100.0;
+    f.m_dLots = 1000.0;
+    f.m_dOpenPos = 1.2;
+    f.m_dStopLoss = sell ? 1.205 : 1.195;
+    f.m_dTakeProfit = sell ? 1.19 : 1.21;
+    f.m_dLoss = 500.0;
+    f.m_dProfit = 1000.0;
+    f.m_dCoefficient = 1.0;
+    const double value = ParseDecimal(text);
+    for (std::size_t i = 0; i < std::size(kMainFieldsInReadingOrder); ++i)
+        if (kMainFieldsInReadingOrder[i] == id)
+            f.*kMainFiguresInReadingOrder[i] = value;
+    const FormulaOutcome out = ComputeFigure(f, mode, !sell);
+    const ModeInfo* info = FindMode(mode);
+    if (info == nullptr || info->figure == nullptr) {
+        Require(out.error == DirectionError::None && out.value == 0.0);
+        return;
+    }
+    if (out.error == DirectionError::None)
+        return;
+    Require(info->checked);
+    Require(DirectionErrorField(out.error) ==
+            (info->side == Side::Profit ? IDC_TAKEPROFIT : IDC_STOPLOSS));
+    Require(DirectionErrorPointsAt(out.error) == (sell ? 0 : 1));
 }
 
 } // namespace
@@ -113,5 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input(reinterpret_cast<const char*>(data + 2), size - 2);
     CheckOneField(id, input);
     PressResult(id, mode, sell, input);
+    ComputeDirect(id, mode, sell, input);
     return 0;
 }
