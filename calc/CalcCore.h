@@ -3,8 +3,9 @@
 // figures, the mode buttons and the Result command with universal mode.
 //
 // The core keeps no copy of the screen: "Result" reads the field texts
-// through ICalcForm, computes, and writes texts back. The main window owns
-// one core and forwards its button handlers to it.
+// through ICalcForm, computes with the plain formulas of Trade.h, and writes
+// texts back. What each mode reads and computes is in the table of Modes.h.
+// The main window owns one core and connects its buttons to it.
 #pragma once
 
 #include "CalcForm.h"
