@@ -131,6 +131,16 @@ class FakeForm : public ICalcForm {
     }
 };
 
+// One entry of FakeForm::log: the word, the field's id and what follows.
+inline std::string Effect(const std::string& word, int id, const std::string& rest = {})
+{
+    std::string entry = word + " " + std::to_string(id);
+    // A text entry keeps its separator even for an empty text.
+    if (!rest.empty() || word == "text")
+        entry += " " + rest;
+    return entry;
+}
+
 using FieldTexts = std::vector<std::pair<int, std::string>>;
 
 // A buy with leverage 100, 1 lot of 1000, open 1.2000, stop loss 1.1950,

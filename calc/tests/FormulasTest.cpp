@@ -347,7 +347,8 @@ TEST(PointAtDirection, MovesTheCursorToTheNamedButtonOnly)
     core.PointAtDirection(1);
     core.PointAtDirection(2);
     core.PointAtDirection(-1);
-    EXPECT_EQ(form.log, (std::vector<std::string>{"cursor 1026", "cursor 1027"}));
+    EXPECT_EQ(form.log,
+              (std::vector<std::string>{Effect("cursor", IDC_BUY), Effect("cursor", IDC_SELL)}));
 }
 
 TEST(SelectField, FocusesThenSelectsAllThenScrolls)
@@ -355,7 +356,9 @@ TEST(SelectField, FocusesThenSelectsAllThenScrolls)
     FakeForm form;
     CCalculatorCore core(form);
     EXPECT_TRUE(core.SelectField(IDC_STOPLOSS));
-    EXPECT_EQ(form.log, (std::vector<std::string>{"focus 1014", "sel 1014 0 -1", "scroll 1014"}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{Effect("focus", IDC_STOPLOSS),
+                                                  Effect("sel", IDC_STOPLOSS, "0 -1"),
+                                                  Effect("scroll", IDC_STOPLOSS)}));
 }
 
 TEST(SelectField, FieldTheFormLacksIsNotSelected)

@@ -7,8 +7,8 @@
 namespace calc::test {
 namespace {
 
-// States of 1016, 1018, 1015, 1014, 1017, 1019, 1020: E editable, R read-only
-// and enabled, D disabled (and editable).
+// States of Leverage, Lots, Open Pos, Stop Loss, Take Profit, Loss and
+// Profit: E editable, R read-only and enabled, D disabled (and editable).
 std::string States(const FakeForm& form)
 {
     std::string out;
@@ -193,20 +193,23 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ModeButtonTest,
     testing::Values(
         ButtonRow{"universal", IDC_MODE_UNIVERSAL, 9, {}, 0, -1, "EEEEEEE", 0},
-        ButtonRow{"stop_loss", IDC_MODE_STOPLOSS, 0, {}, 5, -1, "EEERDED", 1014},
-        ButtonRow{"stop_loss_again", IDC_MODE_STOPLOSS, 5, {}, 5, -1, "EEERDED", 1014},
-        ButtonRow{"take_profit", IDC_MODE_TAKEPROFIT, 0, {}, 6, -1, "EEEDRDE", 1017},
-        ButtonRow{"loss", IDC_MODE_LOSS, 0, {}, 9, -1, "EEEEDRD", 1019},
-        ButtonRow{"profit", IDC_MODE_PROFIT, 0, {}, 10, -1, "EEEDEDR", 1020},
-        ButtonRow{"leverage_profit_version", IDC_MODE_LEVERAGE, 0, {0}, 1, 0, "REEDEDE", 1016},
-        ButtonRow{"leverage_loss_version", IDC_MODE_LEVERAGE, 0, {1}, 2, 1, "REEEDED", 1016},
-        ButtonRow{"open_profit_version", IDC_MODE_OPENPOS, 0, {0}, 3, 0, "EERDEDE", 1015},
-        ButtonRow{"open_loss_version", IDC_MODE_OPENPOS, 0, {1}, 4, 1, "EEREDED", 1015},
-        ButtonRow{"open_no_choice_keeps_mode", IDC_MODE_OPENPOS, 9, {2}, 9, 2, "EEEEDRD", 1019},
+        ButtonRow{"stop_loss", IDC_MODE_STOPLOSS, 0, {}, 5, -1, "EEERDED", IDC_STOPLOSS},
+        ButtonRow{"stop_loss_again", IDC_MODE_STOPLOSS, 5, {}, 5, -1, "EEERDED", IDC_STOPLOSS},
+        ButtonRow{"take_profit", IDC_MODE_TAKEPROFIT, 0, {}, 6, -1, "EEEDRDE", IDC_TAKEPROFIT},
+        ButtonRow{"loss", IDC_MODE_LOSS, 0, {}, 9, -1, "EEEEDRD", IDC_LOSS},
+        ButtonRow{"profit", IDC_MODE_PROFIT, 0, {}, 10, -1, "EEEDEDR", IDC_PROFIT},
+        ButtonRow{
+            "leverage_profit_version", IDC_MODE_LEVERAGE, 0, {0}, 1, 0, "REEDEDE", IDC_LEVERAGE},
+        ButtonRow{
+            "leverage_loss_version", IDC_MODE_LEVERAGE, 0, {1}, 2, 1, "REEEDED", IDC_LEVERAGE},
+        ButtonRow{"open_profit_version", IDC_MODE_OPENPOS, 0, {0}, 3, 0, "EERDEDE", IDC_OPENPOS},
+        ButtonRow{"open_loss_version", IDC_MODE_OPENPOS, 0, {1}, 4, 1, "EEREDED", IDC_OPENPOS},
+        ButtonRow{"open_no_choice_keeps_mode", IDC_MODE_OPENPOS, 9, {2}, 9, 2, "EEEEDRD", IDC_LOSS},
         ButtonRow{"open_no_choice_from_universal", IDC_MODE_OPENPOS, 0, {2}, 0, 2, "EEEEEEE", 0},
-        ButtonRow{"lots_profit_version", IDC_MODE_LOTS, 0, {0}, 7, 0, "EREDEDE", 1018},
-        ButtonRow{"lots_loss_version", IDC_MODE_LOTS, 0, {1}, 8, 1, "EREEDED", 1018},
-        ButtonRow{"unknown_answer_is_no_choice", IDC_MODE_LOTS, 5, {7}, 5, 2, "EEERDED", 1014}),
+        ButtonRow{"lots_profit_version", IDC_MODE_LOTS, 0, {0}, 7, 0, "EREDEDE", IDC_LOTS},
+        ButtonRow{"lots_loss_version", IDC_MODE_LOTS, 0, {1}, 8, 1, "EREEDED", IDC_LOTS},
+        ButtonRow{
+            "unknown_answer_is_no_choice", IDC_MODE_LOTS, 5, {7}, 5, 2, "EEERDED", IDC_STOPLOSS}),
     TagName());
 
 TEST(ModeButtonSequence, LotsTwiceAsksTwiceAndTheSecondAnswerDecides)

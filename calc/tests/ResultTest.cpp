@@ -29,9 +29,11 @@ TEST(ResultSingleMode, WorkedProfitExampleFillsResultAndDerivedFigures)
     CCalculatorCore core(form);
     Prepare(core, form, MODE_PROFIT);
     core.OnResult();
-    EXPECT_EQ(form.log,
-              (std::vector<std::string>{"text 1020 1000.00", "text 1028 100.00", "text 1031 ?",
-                                        "text 1030 ?", "text 1029 10.00"}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{Effect("text", IDC_PROFIT, "1000.00"),
+                                                  Effect("text", IDC_PROFIT_PIPS, "100.00"),
+                                                  Effect("text", IDC_LOSS_PIPS, "?"),
+                                                  Effect("text", IDC_PROFIT_LOSS, "?"),
+                                                  Effect("text", IDC_ONE_PIP, "10.00")}));
     EXPECT_EQ(core.LastMode(), MODE_NONE);
 }
 
@@ -42,8 +44,9 @@ TEST(ResultSingleMode, IgnoresEmptyFieldsAndFailsOnTheFirstItReads)
     CCalculatorCore core(form);
     Prepare(core, form, MODE_STOP_LOSS);
     core.OnResult();
-    EXPECT_EQ(form.log, (std::vector<std::string>{"text 1018 ?", "sel 1018 0 -1", "scroll 1018",
-                                                  "focus 1018"}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{
+                            Effect("text", IDC_LOTS, "?"), Effect("sel", IDC_LOTS, "0 -1"),
+                            Effect("scroll", IDC_LOTS), Effect("focus", IDC_LOTS)}));
     EXPECT_EQ(form.Text(IDC_STOPLOSS), "");
 }
 
@@ -123,8 +126,10 @@ TEST(FindMissingFigureFilled, SpaceAndQuestionMarkCountAsFilled)
 std::vector<std::string> FieldFonts(const std::string& font)
 {
     std::vector<std::string> out;
-    for (const int id : {1016, 1018, 1015, 1017, 1014, 1019, 1020, 1032, 1024, 1011, 1012, 1013,
-                         1045, 1046, 1029, 1028, 1031, 1030})
+    for (const int id :
+         {IDC_LEVERAGE, IDC_LOTS, IDC_OPENPOS, IDC_TAKEPROFIT, IDC_STOPLOSS, IDC_LOSS, IDC_PROFIT,
+          IDC_COMMENTS, IDC_COEFFICIENT, IDC_COMMISSION, IDC_SWAP, IDC_DAYS, IDC_PIPS_COEFF,
+          IDC_SIZE_OF_LOT, IDC_ONE_PIP, IDC_PROFIT_PIPS, IDC_LOSS_PIPS, IDC_PROFIT_LOSS})
         out.push_back("font " + std::to_string(id) + " " + font);
     return out;
 }
@@ -142,10 +147,13 @@ TEST(ResultUniversal, LossThenProfitInOnePress)
     CCalculatorCore core(form);
     core.OnResult();
     const auto expected =
-        Then(Then(FieldFonts("field"), {"font 1019 result", "text 1019 500.00", "text 1028 ?",
-                                        "text 1031 50.00", "text 1030 ?", "text 1029 10.00"}),
-             {"font 1020 result", "text 1020 1000.00", "text 1028 100.00", "text 1031 50.00",
-              "text 1030 2.000 : 1", "text 1029 10.00"});
+        Then(Then(FieldFonts("field"),
+                  {Effect("font", IDC_LOSS, "result"), Effect("text", IDC_LOSS, "500.00"),
+                   Effect("text", IDC_PROFIT_PIPS, "?"), Effect("text", IDC_LOSS_PIPS, "50.00"),
+                   Effect("text", IDC_PROFIT_LOSS, "?"), Effect("text", IDC_ONE_PIP, "10.00")}),
+             {Effect("font", IDC_PROFIT, "result"), Effect("text", IDC_PROFIT, "1000.00"),
+              Effect("text", IDC_PROFIT_PIPS, "100.00"), Effect("text", IDC_LOSS_PIPS, "50.00"),
+              Effect("text", IDC_PROFIT_LOSS, "2.000 : 1"), Effect("text", IDC_ONE_PIP, "10.00")});
     EXPECT_EQ(form.log, expected);
     EXPECT_EQ(core.LastMode(), MODE_PROFIT);
     EXPECT_EQ(core.Mode(), MODE_UNIVERSAL);
@@ -159,10 +167,12 @@ TEST(ResultUniversal, ProfitThenStopLossInOnePress)
     core.OnResult();
     EXPECT_EQ(form.Text(IDC_PROFIT), "1000.00");
     EXPECT_EQ(form.Text(IDC_STOPLOSS), "1.19500");
-    EXPECT_EQ(form.Effects("font 1020"),
-              (std::vector<std::string>{"font 1020 field", "font 1020 result"}));
-    EXPECT_EQ(form.Effects("font 1014"),
-              (std::vector<std::string>{"font 1014 field", "font 1014 result"}));
+    EXPECT_EQ(form.Effects(Effect("font", IDC_PROFIT)),
+              (std::vector<std::string>{Effect("font", IDC_PROFIT, "field"),
+                                        Effect("font", IDC_PROFIT, "result")}));
+    EXPECT_EQ(form.Effects(Effect("font", IDC_STOPLOSS)),
+              (std::vector<std::string>{Effect("font", IDC_STOPLOSS, "field"),
+                                        Effect("font", IDC_STOPLOSS, "result")}));
     EXPECT_EQ(core.LastMode(), MODE_STOP_LOSS);
 }
 
@@ -191,9 +201,11 @@ TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
     core.OnResult();
     // The mark is left as it is: no font is set.
     // Stop loss and loss were never read: their derived figures stay "?".
-    EXPECT_EQ(form.log,
-              (std::vector<std::string>{"text 1020 2000.00", "text 1028 200.00", "text 1031 ?",
-                                        "text 1030 ?", "text 1029 10.00"}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{Effect("text", IDC_PROFIT, "2000.00"),
+                                                  Effect("text", IDC_PROFIT_PIPS, "200.00"),
+                                                  Effect("text", IDC_LOSS_PIPS, "?"),
+                                                  Effect("text", IDC_PROFIT_LOSS, "?"),
+                                                  Effect("text", IDC_ONE_PIP, "10.00")}));
     EXPECT_EQ(core.LastMode(), MODE_PROFIT);
 }
 
@@ -225,8 +237,9 @@ TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
             text.clear();
     form.log.clear();
     core.OnResult();
-    EXPECT_EQ(form.log, (std::vector<std::string>{"text 1016 ?", "sel 1016 0 -1", "scroll 1016",
-                                                  "focus 1016"}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{
+                            Effect("text", IDC_LEVERAGE, "?"), Effect("sel", IDC_LEVERAGE, "0 -1"),
+                            Effect("scroll", IDC_LEVERAGE), Effect("focus", IDC_LEVERAGE)}));
 }
 
 TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
@@ -236,8 +249,10 @@ TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
     form.texts[IDC_LEVERAGE] = "?";
     CCalculatorCore core(form);
     core.OnResult();
-    EXPECT_EQ(form.log, Then(Then(FieldFonts("field"), {"font 1020 result"}),
-                             {"text 1016 ?", "sel 1016 0 -1", "scroll 1016", "focus 1016"}));
+    EXPECT_EQ(form.log,
+              Then(Then(FieldFonts("field"), {Effect("font", IDC_PROFIT, "result")}),
+                   {Effect("text", IDC_LEVERAGE, "?"), Effect("sel", IDC_LEVERAGE, "0 -1"),
+                    Effect("scroll", IDC_LEVERAGE), Effect("focus", IDC_LEVERAGE)}));
     EXPECT_EQ(form.Text(IDC_PROFIT), "");
     EXPECT_EQ(core.LastMode(), MODE_NONE);
 }
