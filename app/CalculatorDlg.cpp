@@ -34,25 +34,6 @@ namespace {
 
 constexpr const char* kEditTemplateItem = "Edit template...";
 
-// The radio button of a calculation mode.
-int ModeButton(int mode)
-{
-    switch (mode) {
-    case MODE_UNIVERSAL: return IDC_MODE_UNIVERSAL;
-    case MODE_LEVERAGE_BY_PROFIT:
-    case MODE_LEVERAGE_BY_LOSS: return IDC_MODE_LEVERAGE;
-    case MODE_OPEN_BY_PROFIT:
-    case MODE_OPEN_BY_LOSS: return IDC_MODE_OPENPOS;
-    case MODE_STOP_LOSS: return IDC_MODE_STOPLOSS;
-    case MODE_TAKE_PROFIT: return IDC_MODE_TAKEPROFIT;
-    case MODE_LOTS_BY_PROFIT:
-    case MODE_LOTS_BY_LOSS: return IDC_MODE_LOTS;
-    case MODE_LOSS: return IDC_MODE_LOSS;
-    case MODE_PROFIT: return IDC_MODE_PROFIT;
-    default: return 0;
-    }
-}
-
 ScreenRect ToScreenRect(const QRect& r)
 {
     return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
@@ -106,7 +87,7 @@ bool CCalculatorDlg::OnInitDialog()
     // Bind the template list and show the direction.
     m_pTemplateCombo = Item<QComboBox>(IDC_TEMPLATE);
     m_cbTemplate.Attach(m_pTemplateCombo);
-    ShowDirection(m_core.m_nBuy, m_core.m_nSell);
+    ShowDirection(m_core.IsBuy() ? 1 : 0, m_core.IsBuy() ? 0 : 1);
 
     // The About entry: in the window's context menu and on F1.
     const std::string about = res::LoadStringResource(res::IDS_ABOUTBOX);
@@ -172,25 +153,30 @@ void CCalculatorDlg::ConnectMessageMap()
         int id;
         void (CCalculatorDlg::*handler)();
     };
+    // clang-format off
     static constexpr Clicked kClicked[] = {
         {IDC_RESULT, &CCalculatorDlg::OnResult},
         {IDC_TOP, &CCalculatorDlg::OnTop},
         {IDC_MORE, &CCalculatorDlg::OnMoreSettings},
-        {IDC_MODE_UNIVERSAL, &CCalculatorDlg::OnUniversalMode},
-        {IDC_MODE_PROFIT, &CCalculatorDlg::OnProfit},
-        {IDC_MODE_LEVERAGE, &CCalculatorDlg::OnLeverage},
-        {IDC_MODE_OPENPOS, &CCalculatorDlg::OnOpenPos},
-        {IDC_MODE_STOPLOSS, &CCalculatorDlg::OnStopLoss},
-        {IDC_MODE_TAKEPROFIT, &CCalculatorDlg::OnTakeProfit},
-        {IDC_MODE_LOTS, &CCalculatorDlg::OnLots},
-        {IDC_MODE_LOSS, &CCalculatorDlg::OnLoss},
-        {IDC_BUY, &CCalculatorDlg::OnBuy},
-        {IDC_SELL, &CCalculatorDlg::OnSell},
         {IDC_CLEAR, &CCalculatorDlg::OnClear},
         {IDC_SAVE, &CCalculatorDlg::OnSave},
     };
+    // clang-format on
     for (const Clicked& c : kClicked)
         connect(Item<QAbstractButton>(c.id), &QAbstractButton::clicked, this, c.handler);
+    // The mode buttons from the core's table of modes; Buy and Sell go to the core.
+    for (const int id : kModeButtonIds)
+        connect(Item<QAbstractButton>(id), &QAbstractButton::clicked, this,
+                [this, id] { OnModeButton(id); });
+    struct Direction {
+        int id;
+        void (CCalculatorCore::*handler)();
+    };
+    static constexpr Direction kDirection[] = {{IDC_BUY, &CCalculatorCore::OnBuy},
+                                               {IDC_SELL, &CCalculatorCore::OnSell}};
+    for (const Direction& d : kDirection)
+        connect(Item<QAbstractButton>(d.id), &QAbstractButton::clicked, this,
+                [this, h = d.handler] { (m_core.*h)(); });
     connect(m_pTemplateCombo, &QComboBox::activated, this, &CCalculatorDlg::OnSelchangeTemplate);
     connect(m_pSettingPanel, &CSetting::ResultRequested, this, &CCalculatorDlg::OnResult);
     if (m_pAboutAction)
@@ -212,11 +198,13 @@ void CCalculatorDlg::OnClose()
 {
     // Each step runs whatever the one before it did.
     std::string error;
-    const bool templatesSaved =
+    m_closeOutcome.templatesSaved =
         tmpl::SaveTemplatesForSession(m_strTemplatePath, m_templateSession, &error);
-    storage::SaveWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
-    storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
-    if (!templatesSaved) {
+    // A state file that cannot be written is skipped without a message.
+    m_closeOutcome.windowPosSaved = storage::SaveWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
+    m_closeOutcome.stateSaved =
+        storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
+    if (!m_closeOutcome.templatesSaved) {
         // A silent loss of the trader's template edits would be worse than a message.
         controls::MessageBox(
             this, "The templates could not be saved to " + m_strTemplatePath + ": " + error,
@@ -287,15 +275,16 @@ void CCalculatorDlg::ScrollCaret(int id)
         d->controls::CDialog::ScrollCaret(id);
 }
 
-void CCalculatorDlg::SetFocus(int id)
+bool CCalculatorDlg::SetFocus(int id)
 {
     controls::CDialog* d = DialogOf(id);
     if (!d)
-        return;
+        return false;
     // A field of the panel takes the keyboard with its window.
     if (d != this)
         d->activateWindow();
     d->SetItemFocus(id);
+    return true;
 }
 
 void CCalculatorDlg::MessageBoxOk(const std::string& text, const std::string& caption)
@@ -373,67 +362,16 @@ void CCalculatorDlg::OnResult()
     m_core.OnResult();
 }
 
+void CCalculatorDlg::OnModeButton(int button)
+{
+    m_core.OnModeButton(button);
+    CheckModeButton();
+}
+
 void CCalculatorDlg::CheckModeButton()
 {
-    if (const int id = ModeButton(m_core.m_nMode))
-        SetChecked(id, true);
-}
-
-void CCalculatorDlg::OnUniversalMode()
-{
-    m_core.OnUniversalMode();
-    CheckModeButton();
-}
-
-void CCalculatorDlg::OnLeverage()
-{
-    m_core.OnLeverage();
-    CheckModeButton();
-}
-
-void CCalculatorDlg::OnOpenPos()
-{
-    m_core.OnOpenPos();
-    CheckModeButton();
-}
-
-void CCalculatorDlg::OnLots()
-{
-    m_core.OnLots();
-    CheckModeButton();
-}
-
-void CCalculatorDlg::OnStopLoss()
-{
-    m_core.OnStopLoss();
-    CheckModeButton();
-}
-
-void CCalculatorDlg::OnTakeProfit()
-{
-    m_core.OnTakeProfit();
-    CheckModeButton();
-}
-
-void CCalculatorDlg::OnLoss()
-{
-    m_core.OnLoss();
-    CheckModeButton();
-}
-
-void CCalculatorDlg::OnProfit()
-{
-    m_core.OnProfit();
-    CheckModeButton();
-}
-
-void CCalculatorDlg::OnBuy()
-{
-    m_core.OnBuy();
-}
-void CCalculatorDlg::OnSell()
-{
-    m_core.OnSell();
+    if (const ModeInfo* m = FindMode(m_core.Mode()))
+        SetChecked(m->button, true);
 }
 
 void CCalculatorDlg::OnClear()
@@ -644,6 +582,7 @@ bool CCalculatorDlg::SaveReport(const std::string& report)
     if (!storage::AppendReport(path, report, &error)) {
         controls::MessageBox(this, "The report could not be saved to " + path + ": " + error,
                              "Save info", controls::MsgButtons::Ok);
+        return false;
     }
     return true;
 }

@@ -41,6 +41,14 @@ namespace app {
 
 class CSetting;
 
+// What the close sequence managed to write; a step that fails does not stop
+// the ones after it.
+struct CloseOutcome {
+    bool templatesSaved = false;
+    bool windowPosSaved = false;
+    bool stateSaved = false;
+};
+
 class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     Q_OBJECT
   public:
@@ -52,7 +60,7 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     void SetFieldText(int id, const std::string& text) override;
     void SetSel(int id, int start, int end) override;
     void ScrollCaret(int id) override;
-    void SetFocus(int id) override;
+    bool SetFocus(int id) override;
     void MessageBoxOk(const std::string& text, const std::string& caption) override;
     void MoveCursorToControl(int id) override;
     void EnableField(int id, bool enable) override;
@@ -77,6 +85,13 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     int WindowY() const { return m_nWindowY; }
     const QIcon& TopMostIcon() const { return m_hIconTopMost; }
     const QIcon& NotTopMostIcon() const { return m_hIconNotTopMost; }
+    // What the last close sequence wrote.
+    const CloseOutcome& LastClose() const { return m_closeOutcome; }
+
+    // Asks for a file and appends the report to it; true only when the
+    // report was written (false when the dialog was cancelled or the write
+    // failed, which is reported to the trader).
+    bool SaveReport(const std::string& report);
 
   protected:
     bool OnInitDialog() override;
@@ -96,18 +111,9 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     void InitToolTips();
     void OnWindowPosChanged();
 
-    // Mode buttons and direction (the calculation core does the work).
+    // Result, mode buttons and direction (the calculation core does the work).
     void OnResult();
-    void OnUniversalMode();
-    void OnLeverage();
-    void OnOpenPos();
-    void OnLots();
-    void OnStopLoss();
-    void OnTakeProfit();
-    void OnLoss();
-    void OnProfit();
-    void OnBuy();
-    void OnSell();
+    void OnModeButton(int button);
     // The radio check goes back to the button of the mode in force (after the
     // Version box was closed without a choice).
     void CheckModeButton();
@@ -130,7 +136,6 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // Report.
     void OnSave();
     std::string BuildReport() const;
-    bool SaveReport(const std::string& report);
 
     // The window (this one or the panel) that holds a field id; null for none.
     const controls::CDialog* DialogOf(int id) const;
@@ -157,6 +162,8 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // What start-up found in "template.dat"; the close decides by it whether
     // and how the file may be written.
     tmpl::TemplateSession m_templateSession;
+
+    CloseOutcome m_closeOutcome;
 
     int m_nWindowX = 0;
     int m_nWindowY = 0;

@@ -2,17 +2,11 @@
 // Result command with universal mode.
 #include "CalcCore.h"
 
+#include <iterator>
+
 namespace calc {
 
 int g_nVersionChoice = VERSION_PROFIT;
-
-namespace {
-
-// The seven main fields in id order 1014 to 1020.
-const int kMainFields[] = {IDC_STOPLOSS, IDC_OPENPOS, IDC_LEVERAGE, IDC_TAKEPROFIT,
-                           IDC_LOTS,     IDC_LOSS,    IDC_PROFIT};
-
-} // namespace
 
 CCalculatorCore::CCalculatorCore(ICalcForm& form) : m_form(form) {}
 
@@ -41,7 +35,7 @@ void CCalculatorCore::OnResult()
         if (!ReadInputs(m_nMode))
             return;
     }
-    if (m_nMode >= MODE_LEVERAGE_BY_PROFIT && m_nMode <= MODE_PROFIT) {
+    if (IsCalculationMode(m_nMode)) {
         if (!Calculate(m_nMode))
             return;
         ShowDerivedFigures(m_nMode);
@@ -80,35 +74,16 @@ void CCalculatorCore::OnResult()
 bool CCalculatorCore::FindMissingFigure(int& mode) const
 {
     // A field counts as filled when its text is not empty (a space or a "?"
-    // counts too).
-    const bool lev = !m_form.GetFieldText(IDC_LEVERAGE).empty();
-    const bool lots = !m_form.GetFieldText(IDC_LOTS).empty();
-    const bool open = !m_form.GetFieldText(IDC_OPENPOS).empty();
-    const bool tp = !m_form.GetFieldText(IDC_TAKEPROFIT).empty();
-    const bool sl = !m_form.GetFieldText(IDC_STOPLOSS).empty();
-    const bool loss = !m_form.GetFieldText(IDC_LOSS).empty();
-    const bool profit = !m_form.GetFieldText(IDC_PROFIT).empty();
-
-    struct Rule {
-        bool empty;
-        bool filled;
-        int mode;
-    };
-    const Rule rules[] = {
-        {!loss, sl && open && lots && lev, MODE_LOSS},
-        {!profit, tp && open && lots && lev, MODE_PROFIT},
-        {!sl, open && loss && lots && lev, MODE_STOP_LOSS},
-        {!tp, open && profit && lots && lev, MODE_TAKE_PROFIT},
-        {!open, tp && profit && lots && lev, MODE_OPEN_BY_PROFIT},
-        {!open, sl && loss && lots && lev, MODE_OPEN_BY_LOSS},
-        {!lots, tp && open && profit && lev, MODE_LOTS_BY_PROFIT},
-        {!lots, sl && open && loss && lev, MODE_LOTS_BY_LOSS},
-        {!lev, tp && open && profit && lots, MODE_LEVERAGE_BY_PROFIT},
-        {!lev, sl && open && loss && lots, MODE_LEVERAGE_BY_LOSS},
-    };
-    for (const Rule& rule : rules) {
-        if (rule.empty && rule.filled) {
-            mode = rule.mode;
+    // counts too). A mode applies when its result field is empty and every
+    // main field it reads is filled.
+    unsigned filled = 0;
+    for (std::size_t i = 0; i < std::size(kMainFieldsInReadingOrder); ++i)
+        if (!m_form.GetFieldText(kMainFieldsInReadingOrder[i]).empty())
+            filled |= 1u << i;
+    for (const int candidate : kUniversalOrder) {
+        const ModeInfo& m = *FindMode(candidate);
+        if ((filled & MainFieldBit(m.resultField)) == 0 && (filled & m.reads) == m.reads) {
+            mode = candidate;
             return true;
         }
     }
@@ -119,102 +94,51 @@ bool CCalculatorCore::FindMissingFigure(int& mode) const
 
 void CCalculatorCore::SetFieldStates(int mode)
 {
-    for (const int id : kMainFields) {
+    for (const int id : kMainFieldsInReadingOrder) {
         m_form.EnableField(id, true);
         m_form.SetReadOnly(id, false);
     }
-    if (mode == MODE_UNIVERSAL)
+    const ModeInfo* m = FindMode(mode);
+    if (m == nullptr || m->figure == nullptr)
         return;
 
-    // The result field stays enabled so its text can be selected and copied.
-    const int result = ResultFieldOfMode(mode);
-    if (result != 0)
-        m_form.SetReadOnly(result, true);
-
-    switch (mode) {
-    case MODE_LEVERAGE_BY_PROFIT:
-    case MODE_OPEN_BY_PROFIT:
-    case MODE_TAKE_PROFIT:
-    case MODE_LOTS_BY_PROFIT:
-    case MODE_PROFIT:
-        m_form.EnableField(IDC_STOPLOSS, false);
-        m_form.EnableField(IDC_LOSS, false);
-        break;
-    case MODE_LEVERAGE_BY_LOSS:
-    case MODE_OPEN_BY_LOSS:
-    case MODE_STOP_LOSS:
-    case MODE_LOTS_BY_LOSS:
-    case MODE_LOSS:
-        m_form.EnableField(IDC_TAKEPROFIT, false);
-        m_form.EnableField(IDC_PROFIT, false);
-        break;
-    default: break;
+    // The result field stays enabled so its text can be selected and copied;
+    // the main fields the mode neither reads nor computes are disabled.
+    m_form.SetReadOnly(m->resultField, true);
+    for (std::size_t i = 0; i < std::size(kMainFieldsInReadingOrder); ++i) {
+        const int id = kMainFieldsInReadingOrder[i];
+        if ((m->reads & (1u << i)) == 0 && id != m->resultField)
+            m_form.EnableField(id, false);
     }
 }
 
-void CCalculatorCore::ChooseVersion(int profitMode, int lossMode)
+int CCalculatorCore::ChooseVersion(int profitMode, int lossMode)
 {
     // Any answer other than the two versions counts as no choice.
     const int answer = m_form.RunVersionBox();
     g_nVersionChoice = (answer == VERSION_PROFIT || answer == VERSION_LOSS) ? answer : VERSION_NONE;
     if (g_nVersionChoice == VERSION_PROFIT)
-        m_nMode = profitMode;
-    else if (g_nVersionChoice == VERSION_LOSS)
-        m_nMode = lossMode;
-    SetFieldStates(m_nMode);
+        return profitMode;
+    if (g_nVersionChoice == VERSION_LOSS)
+        return lossMode;
+    return m_nMode;
 }
 
-void CCalculatorCore::OnUniversalMode()
+void CCalculatorCore::EnterMode(int mode)
 {
-    m_nMode = MODE_UNIVERSAL;
-    SetFieldStates(MODE_UNIVERSAL);
-    MarkResultField(FieldFont::Field, MODE_NONE, false);
+    m_nMode = mode;
+    SetFieldStates(mode);
+    MarkResultField(FieldFont::Field, mode, false);
 }
 
-void CCalculatorCore::OnLeverage()
+void CCalculatorCore::OnModeButton(int button)
 {
-    ChooseVersion(MODE_LEVERAGE_BY_PROFIT, MODE_LEVERAGE_BY_LOSS);
-    MarkResultField(FieldFont::Field, m_nMode, false);
-}
-
-void CCalculatorCore::OnOpenPos()
-{
-    ChooseVersion(MODE_OPEN_BY_PROFIT, MODE_OPEN_BY_LOSS);
-    MarkResultField(FieldFont::Field, m_nMode, false);
-}
-
-void CCalculatorCore::OnLots()
-{
-    ChooseVersion(MODE_LOTS_BY_PROFIT, MODE_LOTS_BY_LOSS);
-    MarkResultField(FieldFont::Field, m_nMode, false);
-}
-
-void CCalculatorCore::OnStopLoss()
-{
-    m_nMode = MODE_STOP_LOSS;
-    SetFieldStates(MODE_STOP_LOSS);
-    MarkResultField(FieldFont::Field, m_nMode, false);
-}
-
-void CCalculatorCore::OnTakeProfit()
-{
-    m_nMode = MODE_TAKE_PROFIT;
-    SetFieldStates(MODE_TAKE_PROFIT);
-    MarkResultField(FieldFont::Field, m_nMode, false);
-}
-
-void CCalculatorCore::OnLoss()
-{
-    m_nMode = MODE_LOSS;
-    SetFieldStates(MODE_LOSS);
-    MarkResultField(FieldFont::Field, m_nMode, false);
-}
-
-void CCalculatorCore::OnProfit()
-{
-    m_nMode = MODE_PROFIT;
-    SetFieldStates(MODE_PROFIT);
-    MarkResultField(FieldFont::Field, m_nMode, false);
+    const ModeButton b = ModeButtonOf(button);
+    if (b.button == 0)
+        return;
+    // The field states are set again even when the box was closed without a
+    // choice and the mode stays.
+    EnterMode(b.HasVersions() ? ChooseVersion(b.profitMode, b.lossMode) : b.profitMode);
 }
 
 // Both buttons reverse the direction, whichever is clicked, so exactly one

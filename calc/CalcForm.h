@@ -32,7 +32,8 @@ class ICalcForm {
     // Select bytes [start, end) of a field's text; 0 and -1 select all.
     virtual void SetSel(int id, int start, int end) = 0;
     virtual void ScrollCaret(int id) = 0;
-    virtual void SetFocus(int id) = 0;
+    // Give a field the keyboard focus; false when the form has no such field.
+    virtual bool SetFocus(int id) = 0;
     // Message box with a single OK button and no icon, owned by the main window.
     virtual void MessageBoxOk(const std::string& text, const std::string& caption) = 0;
     // Move the mouse pointer to the centre of a control's window rectangle.

@@ -69,22 +69,4 @@ inline constexpr bool IsPanelInput(int id)
            id == IDC_PIPS_COEFF || id == IDC_SIZE_OF_LOT;
 }
 
-// Result field of a mode, or 0 for modes without one (0, 11 and any other value).
-inline constexpr int ResultFieldOfMode(int mode)
-{
-    switch (mode) {
-    case MODE_LEVERAGE_BY_PROFIT:
-    case MODE_LEVERAGE_BY_LOSS: return IDC_LEVERAGE;
-    case MODE_OPEN_BY_PROFIT:
-    case MODE_OPEN_BY_LOSS: return IDC_OPENPOS;
-    case MODE_STOP_LOSS: return IDC_STOPLOSS;
-    case MODE_TAKE_PROFIT: return IDC_TAKEPROFIT;
-    case MODE_LOTS_BY_PROFIT:
-    case MODE_LOTS_BY_LOSS: return IDC_LOTS;
-    case MODE_LOSS: return IDC_LOSS;
-    case MODE_PROFIT: return IDC_PROFIT;
-    default: return 0;
-    }
-}
-
 } // namespace calc

@@ -1,5 +1,5 @@
-// The trade formulas of the ten calculation modes, the result field, the
-// derived figures of the panel and the marking of the result field.
+// Showing what the trade formulas give: the result field or the direction
+// error, the derived figures of the panel and the marking of the result field.
 #include "CalcCore.h"
 
 #include <cmath>
@@ -7,13 +7,6 @@
 namespace calc {
 
 namespace {
-
-const char* const kBuyError = "BUY Error";
-const char* const kSellError = "SELL Error";
-const char* const kTakeProfitBigger = "Take Profit must be bigger then Current Position";
-const char* const kTakeProfitSmaller = "Take Profit must be smaller then Current Position";
-const char* const kStopLossSmaller = "Stop Loss must be smaller then Current Position";
-const char* const kStopLossBigger = "Stop Loss must be bigger then Current Position";
 
 // Fields whose font MarkResultField sets, in the order it sets them.
 const int kMarkedFields[] = {
@@ -27,103 +20,22 @@ const int kMarkedFields[] = {
 
 bool CCalculatorCore::Calculate(int mode)
 {
-    // Cost allowance: the commission counts twice (opening and closing), the
-    // swap once per day held; a price distance.
-    const double c = static_cast<double>(m_nDays) * m_dSwap + 2.0 * m_dCommission;
-    // Money factor: money value of a price move of 1.0.
-    const double f = m_dCoefficient * m_dLots * m_dLeverage;
-    const double s = static_cast<double>(m_nSizeOfLot);
-    const double open = m_dOpenPos;
-    const double sl = m_dStopLoss;
-    const double tp = m_dTakeProfit;
+    const ModeInfo* info = FindMode(mode);
+    if (info == nullptr || info->figure == nullptr)
+        return true;
 
-    double* figure = nullptr;
-    int field = 0;
-    double value = 0.0;
-
-    // Modes with a direction check: which price, which error, the formula.
-    bool checked = false;
-    bool takeProfitSide = false;
-    switch (mode) {
-    case MODE_OPEN_BY_PROFIT:
-        figure = &m_dOpenPos;
-        value = m_bBuy ? tp - m_dProfit / f - c : tp + m_dProfit / f + c;
-        break;
-    case MODE_OPEN_BY_LOSS:
-        figure = &m_dOpenPos;
-        value = m_bBuy ? sl + m_dLoss / f - c : sl - m_dLoss / f + c;
-        break;
-    case MODE_STOP_LOSS:
-        figure = &m_dStopLoss;
-        value = m_bBuy ? open - m_dLoss / f + c : open + m_dLoss / f - c;
-        break;
-    case MODE_TAKE_PROFIT:
-        figure = &m_dTakeProfit;
-        value = m_bBuy ? open + m_dProfit / f + c : open - m_dProfit / f - c;
-        break;
-    case MODE_LEVERAGE_BY_PROFIT:
-        figure = &m_dLeverage;
-        checked = takeProfitSide = true;
-        value = m_bBuy ? m_dProfit / ((tp - open - c) * m_dCoefficient * m_dLots)
-                       : m_dProfit / ((open - tp - c) * m_dCoefficient * m_dLots);
-        break;
-    case MODE_LEVERAGE_BY_LOSS:
-        figure = &m_dLeverage;
-        checked = true;
-        value = m_bBuy ? m_dLoss / ((open - sl + c) * m_dCoefficient * m_dLots)
-                       : m_dLoss / ((sl - open + c) * m_dCoefficient * m_dLots);
-        break;
-    case MODE_LOTS_BY_PROFIT:
-        figure = &m_dLots;
-        checked = takeProfitSide = true;
-        value = m_bBuy ? m_dProfit / ((tp - open - c) * s * m_dCoefficient * m_dLeverage)
-                       : m_dProfit / ((open - tp - c) * s * m_dCoefficient * m_dLeverage);
-        break;
-    case MODE_LOTS_BY_LOSS:
-        figure = &m_dLots;
-        checked = true;
-        value = m_bBuy ? m_dLoss / ((open - sl + c) * s * m_dCoefficient * m_dLeverage)
-                       : m_dLoss / ((sl - open + c) * s * m_dCoefficient * m_dLeverage);
-        break;
-    case MODE_LOSS:
-        figure = &m_dLoss;
-        checked = true;
-        value = m_bBuy ? (open - sl + c) * f : (sl - open + c) * f;
-        break;
-    case MODE_PROFIT:
-        figure = &m_dProfit;
-        checked = takeProfitSide = true;
-        value = m_bBuy ? (tp - open - c) * f : (open - tp - c) * f;
-        break;
-    default: return true;
+    const FormulaOutcome outcome = ComputeFigure(Figures(), mode, m_bBuy);
+    if (outcome.error != DirectionError::None) {
+        // Figures and the result field stay as they were.
+        m_form.MessageBoxOk(DirectionErrorText(outcome.error),
+                            DirectionErrorCaption(outcome.error));
+        PointAtDirection(DirectionErrorPointsAt(outcome.error));
+        SelectField(DirectionErrorField(outcome.error));
+        return false;
     }
-    field = ResultFieldOfMode(mode);
-
-    if (checked) {
-        const double price = takeProfitSide ? tp : sl;
-        if (price == open) {
-            // The price on the open price: a zero result, no message.
-            value = 0.0;
-        } else {
-            // Buy: take profit above, stop loss below the open price; sell
-            // the other way round.
-            const bool above = price > open;
-            const bool right = takeProfitSide == m_bBuy ? above : price < open;
-            if (!right) {
-                const char* text = takeProfitSide
-                                       ? (m_bBuy ? kTakeProfitBigger : kTakeProfitSmaller)
-                                       : (m_bBuy ? kStopLossSmaller : kStopLossBigger);
-                m_form.MessageBoxOk(text, m_bBuy ? kBuyError : kSellError);
-                PointAtDirection(m_bBuy ? 1 : 0);
-                SelectField(takeProfitSide ? IDC_TAKEPROFIT : IDC_STOPLOSS);
-                return false;
-            }
-        }
-    }
-
-    m_dResult = value;
-    *figure = value;
-    ShowResult(m_dResult, field);
+    m_dResult = outcome.value;
+    static_cast<TradeFigures&>(*this).*(info->figure) = outcome.value;
+    ShowResult(m_dResult, info->resultField);
     return true;
 }
 
@@ -151,9 +63,8 @@ void CCalculatorCore::ShowDerivedFigures(int mode)
     double p = 0.0;
     double l = 0.0;
 
-    const bool profitSide = mode == MODE_LEVERAGE_BY_PROFIT || mode == MODE_OPEN_BY_PROFIT ||
-                            mode == MODE_TAKE_PROFIT || mode == MODE_LOTS_BY_PROFIT ||
-                            mode == MODE_PROFIT;
+    const Side side = SideOfMode(mode);
+    const bool profitSide = side == Side::Profit;
     if (m_dOpenPos != 0.0 && m_dTakeProfit != 0.0 && (universal || profitSide)) {
         p = std::fabs(m_dOpenPos - m_dTakeProfit) * static_cast<double>(m_nPipsCoeff);
         m_form.SetFieldText(IDC_PROFIT_PIPS, FormatFixed(p, 2));
@@ -161,8 +72,7 @@ void CCalculatorCore::ShowDerivedFigures(int mode)
         m_form.SetFieldText(IDC_PROFIT_PIPS, "?");
     }
 
-    const bool lossSide = mode == MODE_LEVERAGE_BY_LOSS || mode == MODE_OPEN_BY_LOSS ||
-                          mode == MODE_STOP_LOSS || mode == MODE_LOTS_BY_LOSS || mode == MODE_LOSS;
+    const bool lossSide = side == Side::Loss;
     if (m_dOpenPos != 0.0 && m_dStopLoss != 0.0 && (universal || lossSide)) {
         l = std::fabs(m_dOpenPos - m_dStopLoss) * static_cast<double>(m_nPipsCoeff);
         m_form.SetFieldText(IDC_LOSS_PIPS, FormatFixed(l, 2));
@@ -208,7 +118,8 @@ void CCalculatorCore::PointAtDirection(int which)
 
 bool CCalculatorCore::SelectField(int id)
 {
-    m_form.SetFocus(id);
+    if (!m_form.SetFocus(id))
+        return false;
     m_form.SetSel(id, 0, -1);
     m_form.ScrollCaret(id);
     return true;

@@ -3,41 +3,9 @@
 // turned into units at the end.
 #include "CalcCore.h"
 
+#include <iterator>
+
 namespace calc {
-
-namespace {
-
-// Which modes (1 to 10) read each main field.
-bool ReadsLeverage(int mode)
-{
-    return mode >= 3 && mode <= 10;
-}
-bool ReadsLots(int mode)
-{
-    return (mode >= 1 && mode <= 6) || mode == 9 || mode == 10;
-}
-bool ReadsOpenPos(int mode)
-{
-    return mode == 1 || mode == 2 || (mode >= 5 && mode <= 10);
-}
-bool ReadsStopLoss(int mode)
-{
-    return mode == 2 || mode == 4 || mode == 8 || mode == 9;
-}
-bool ReadsTakeProfit(int mode)
-{
-    return mode == 1 || mode == 3 || mode == 7 || mode == 10;
-}
-bool ReadsLoss(int mode)
-{
-    return mode == 2 || mode == 4 || mode == 5 || mode == 8;
-}
-bool ReadsProfit(int mode)
-{
-    return mode == 1 || mode == 3 || mode == 6 || mode == 7;
-}
-
-} // namespace
 
 void CCalculatorCore::RevealPanelFor(int id)
 {
@@ -126,23 +94,16 @@ bool CCalculatorCore::ReadInputs(int mode)
 {
     // Only the ten calculation modes have fields to read; anything else reads
     // nothing and changes nothing (the lots must not be scaled again).
-    if (mode < MODE_LEVERAGE_BY_PROFIT || mode > MODE_PROFIT)
+    const ModeInfo* m = FindMode(mode);
+    if (m == nullptr || m->figure == nullptr)
         return false;
 
-    if (ReadsLeverage(mode) && !ReadDecimalField(IDC_LEVERAGE, m_dLeverage))
-        return false;
-    if (ReadsLots(mode) && !ReadDecimalField(IDC_LOTS, m_dLots))
-        return false;
-    if (ReadsOpenPos(mode) && !ReadDecimalField(IDC_OPENPOS, m_dOpenPos))
-        return false;
-    if (ReadsStopLoss(mode) && !ReadDecimalField(IDC_STOPLOSS, m_dStopLoss))
-        return false;
-    if (ReadsTakeProfit(mode) && !ReadDecimalField(IDC_TAKEPROFIT, m_dTakeProfit))
-        return false;
-    if (ReadsLoss(mode) && !ReadDecimalField(IDC_LOSS, m_dLoss))
-        return false;
-    if (ReadsProfit(mode) && !ReadDecimalField(IDC_PROFIT, m_dProfit))
-        return false;
+    TradeFigures& figures = *this;
+    for (std::size_t i = 0; i < std::size(kMainFieldsInReadingOrder); ++i) {
+        if ((m->reads & (1u << i)) != 0 &&
+            !ReadDecimalField(kMainFieldsInReadingOrder[i], figures.*kMainFiguresInReadingOrder[i]))
+            return false;
+    }
 
     if (!ReadDecimalField(IDC_COEFFICIENT, m_dCoefficient))
         return false;
@@ -158,7 +119,7 @@ bool CCalculatorCore::ReadInputs(int mode)
         const double size = static_cast<double>(SizeOfLotOnForm());
         // Lots just read (still in lots); in the lots modes, where the Lots
         // field is not read, the lots the form shows now.
-        const double lots = ReadsLots(mode) ? m_dLots : LotsOnForm();
+        const double lots = (m->reads & READ_LOTS) != 0 ? m_dLots : LotsOnForm();
         m_dCommission = m_dCommission * (size * size * m_dCoefficient) / (lots * 100.0);
     }
 

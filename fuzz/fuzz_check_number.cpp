@@ -1,50 +1,25 @@
 // libFuzzer target: any bytes as the text of any calculator input field go
 // through CheckNumber and the conversions, then through a whole Result
-// press. The field is picked by the first byte, the mode by the second.
+// press. The field is picked by the first byte; the second picks the mode
+// (its value modulo 11) and the direction (a sell when the value divided by
+// 11 is odd), so both sides of every formula are reached.
 #include "calc/CalcCore.h"
+#include "calc/testing/FakeForm.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace calc;
 
-class FuzzForm : public ICalcForm {
-  public:
-    std::map<int, std::string> texts;
-    int selStart = -2;
-    int selEnd = -2;
-    int focus = 0;
-    bool panelHidden = true;
-
-    std::string GetFieldText(int id) const override
-    {
-        const auto it = texts.find(id);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    void SetFieldText(int id, const std::string& text) override { texts[id] = text; }
-    void SetSel(int, int start, int end) override
-    {
-        selStart = start;
-        selEnd = end;
-    }
-    void ScrollCaret(int) override {}
-    void SetFocus(int id) override { focus = id; }
-    void MessageBoxOk(const std::string&, const std::string&) override {}
-    void MoveCursorToControl(int) override {}
-    void EnableField(int, bool) override {}
-    void SetReadOnly(int, bool) override {}
-    void SetFieldFont(int, FieldFont) override {}
-    void ShowDirection(int, int) override {}
-    int RunVersionBox() override { return VERSION_NONE; }
-    bool IsPanelHidden() const override { return panelHidden; }
-    void ShowHiddenPanel() override { panelHidden = false; }
-};
+using test::FakeForm;
 
 const int kFields[] = {IDC_LEVERAGE,   IDC_LOTS, IDC_OPENPOS, IDC_STOPLOSS,
                        IDC_TAKEPROFIT, IDC_LOSS, IDC_PROFIT,  IDC_COEFFICIENT,
@@ -64,7 +39,7 @@ bool IsCleanByte(char c)
 
 void CheckOneField(int id, const std::string& input)
 {
-    FuzzForm form;
+    FakeForm form;
     form.texts[id] = input;
     CCalculatorCore core(form);
     std::string text = input;
@@ -90,23 +65,87 @@ void CheckOneField(int id, const std::string& input)
     }
 }
 
-void PressResult(int id, int mode, const std::string& input)
+void PressResult(int id, int mode, bool sell, const std::string& input)
 {
-    FuzzForm form;
+    FakeForm form;
     form.texts = {{IDC_LEVERAGE, "100"},    {IDC_LOTS, "1"},          {IDC_OPENPOS, "1.2"},
                   {IDC_STOPLOSS, "1.195"},  {IDC_TAKEPROFIT, "1.21"}, {IDC_LOSS, "500"},
                   {IDC_PROFIT, ""},         {IDC_COEFFICIENT, "1"},   {IDC_COMMISSION, "0"},
                   {IDC_SWAP, "0"},          {IDC_DAYS, "0"},          {IDC_PIPS_COEFF, "10000"},
                   {IDC_SIZE_OF_LOT, "1000"}};
+    // A sell has its stop loss above and its take profit below the open price.
+    if (sell) {
+        form.texts[IDC_STOPLOSS] = "1.205";
+        form.texts[IDC_TAKEPROFIT] = "1.19";
+    }
     form.texts[id] = input;
     CCalculatorCore core(form);
-    core.m_nMode = mode;
+    core.EnterMode(mode);
+    if (sell)
+        core.OnSell();
+    Require(core.IsBuy() == !sell);
+    form.log.clear();
     core.OnResult();
+    // A direction error shows its box and points at the other direction.
+    const auto boxes = form.Effects("box");
+    Require(boxes.size() <= 1);
+    if (!boxes.empty()) {
+        const char* caption = sell ? "box SELL Error|" : "box BUY Error|";
+        Require(boxes[0].rfind(caption, 0) == 0);
+        Require(form.Effects("cursor") ==
+                std::vector<std::string>{sell ? "cursor 1026" : "cursor 1027"});
+        // In a single mode the figures are left as read, so the formulas
+        // alone give the same error on them.
+        if (mode != MODE_UNIVERSAL) {
+            const FormulaOutcome again = ComputeFigure(core.Figures(), mode, !sell);
+            Require(again.error != DirectionError::None);
+            Require(boxes[0] == std::string("box ") + DirectionErrorCaption(again.error) + "|" +
+                                    DirectionErrorText(again.error));
+        }
+    }
     for (const int field : kFields) {
         const std::string& t = form.texts[field];
         if (field != id)
             Require(t.find_first_not_of("0123456789+-.?/% ,") == std::string::npos);
     }
+}
+
+// The formulas on their own, on figures built from the text: an error only
+// in the modes that check the direction, naming the price of the mode's
+// side; nothing at all outside the ten calculation modes.
+void ComputeDirect(int id, int mode, bool sell, const std::string& input)
+{
+    std::string text = input;
+    bool percent = false;
+    bool inverse = false;
+    std::size_t badPos = 0;
+    if (CleanNumberText(text, id, percent, inverse, badPos) != CleanResult::Ok)
+        return;
+    TradeFigures f;
+    f.m_dLeverage = 100.0;
+    f.m_dLots = 1000.0;
+    f.m_dOpenPos = 1.2;
+    f.m_dStopLoss = sell ? 1.205 : 1.195;
+    f.m_dTakeProfit = sell ? 1.19 : 1.21;
+    f.m_dLoss = 500.0;
+    f.m_dProfit = 1000.0;
+    f.m_dCoefficient = 1.0;
+    const double value = ParseDecimal(text);
+    for (std::size_t i = 0; i < std::size(kMainFieldsInReadingOrder); ++i)
+        if (kMainFieldsInReadingOrder[i] == id)
+            f.*kMainFiguresInReadingOrder[i] = value;
+    const FormulaOutcome out = ComputeFigure(f, mode, !sell);
+    const ModeInfo* info = FindMode(mode);
+    if (info == nullptr || info->figure == nullptr) {
+        Require(out.error == DirectionError::None && out.value == 0.0);
+        return;
+    }
+    if (out.error == DirectionError::None)
+        return;
+    Require(info->checked);
+    Require(DirectionErrorField(out.error) ==
+            (info->side == Side::Profit ? IDC_TAKEPROFIT : IDC_STOPLOSS));
+    Require(DirectionErrorPointsAt(out.error) == (sell ? 0 : 1));
 }
 
 } // namespace
@@ -117,8 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int id = kFields[data[0] % (sizeof(kFields) / sizeof(kFields[0]))];
     const int mode = data[1] % 11;
+    const bool sell = (data[1] / 11) % 2 != 0;
     const std::string input(reinterpret_cast<const char*>(data + 2), size - 2);
     CheckOneField(id, input);
-    PressResult(id, mode, input);
+    PressResult(id, mode, sell, input);
+    ComputeDirect(id, mode, sell, input);
     return 0;
 }

@@ -179,7 +179,7 @@ TEST_P(VersionBoxTest, GivesTheModeAndFieldStates)
     Click(c.button);
     ASSERT_TRUE(guitest::LastAnswerRan());
     EXPECT_EQ(title, "Version calculate");
-    EXPECT_EQ(Dlg().Core().m_nMode, c.mode);
+    EXPECT_EQ(Dlg().Core().Mode(), c.mode);
     EXPECT_TRUE(Button(c.checked)->isChecked());
     const int ids[7] = {1016, 1018, 1015, 1014, 1017, 1019, 1020};
     std::string states;
@@ -211,7 +211,7 @@ TEST_F(CalculationTest, EachDirectionClickReversesTheDirection)
     for (const Step s :
          {Step{1027, false}, Step{1027, true}, Step{1026, false}, Step{1027, true}}) {
         Click(s.button);
-        EXPECT_EQ(Dlg().Core().m_bBuy, s.buy);
+        EXPECT_EQ(Dlg().Core().IsBuy(), s.buy);
         EXPECT_EQ(Button(1026)->isChecked(), s.buy);
         EXPECT_EQ(Button(1027)->isChecked(), !s.buy);
     }

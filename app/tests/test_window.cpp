@@ -317,6 +317,93 @@ TEST_F(SaveTest, FileThatCannotBeWrittenIsReported)
     EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
 }
 
+struct SaveReportRow {
+    const char* tag;
+    const char* file; // typed into the save dialog; null cancels it
+    bool written;
+};
+
+class SaveReportResultTest : public SaveTest,
+                             public ::testing::WithParamInterface<SaveReportRow> {};
+
+TEST_P(SaveReportResultTest, TellsWhetherTheReportWasWritten)
+{
+    const SaveReportRow& row = GetParam();
+    Start();
+    QTemporaryDir dir;
+    const QString file = row.file ? dir.filePath(row.file) : QString();
+    guitest::AnswerNextModal([&](QWidget* dialog) {
+        if (!row.file) {
+            qobject_cast<QDialog*>(dialog)->reject();
+            return;
+        }
+        if (!row.written) {
+            guitest::AnswerNextModal([](QWidget* message) { guitest::ClickButton(message, "OK"); });
+        }
+        TypeFileName(dialog, file);
+    });
+    EXPECT_EQ(Dlg().SaveReport("\r\n-- report --"), row.written);
+    EXPECT_TRUE(guitest::LastAnswerRan());
+    if (row.file) {
+        EXPECT_EQ(ReadBytes(file.toStdString()),
+                  row.written ? std::optional<std::string>("\r\n-- report --") : std::nullopt);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SaveReportResultTest,
+                         ::testing::Values(SaveReportRow{"written", "journal.txt", true},
+                                           SaveReportRow{"dialog_cancelled", nullptr, false},
+                                           SaveReportRow{"file_cannot_be_created",
+                                                         "missing-folder/journal.txt", false}),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
+// --- Close sequence --------------------------------------------------------------
+
+struct CloseRow {
+    const char* tag;
+    const char* blocked; // data file replaced by a folder before the close, or null
+    app::CloseOutcome expected;
+};
+
+class CloseOutcomeTest : public CalcWindowTest, public ::testing::WithParamInterface<CloseRow> {};
+
+TEST_P(CloseOutcomeTest, RecordsWhatEachStepWrote)
+{
+    const CloseRow& row = GetParam();
+    Start();
+    if (row.blocked) {
+        const QString path = QString::fromStdString(DataPath(row.blocked));
+        QFile::remove(path);
+        QDir().mkpath(path + "/inside");
+    }
+    // Only templates that cannot be saved are reported.
+    QString text;
+    if (row.expected.templatesSaved) {
+        UnexpectedModalGuard guard;
+        CloseBox();
+        EXPECT_FALSE(guard.Opened());
+    } else {
+        guitest::AnswerNextModal([&](QWidget* box) {
+            text = guitest::MessageBoxText(box);
+            guitest::ClickButton(box, "OK");
+        });
+        CloseBox();
+        EXPECT_TRUE(text.contains("template.dat")) << text.toStdString();
+    }
+    EXPECT_FALSE(Dlg().isVisible());
+    EXPECT_EQ(Dlg().LastClose().templatesSaved, row.expected.templatesSaved);
+    EXPECT_EQ(Dlg().LastClose().windowPosSaved, row.expected.windowPosSaved);
+    EXPECT_EQ(Dlg().LastClose().stateSaved, row.expected.stateSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CloseOutcomeTest,
+    ::testing::Values(CloseRow{"all_written", nullptr, {true, true, true}},
+                      CloseRow{"templates_blocked", "template.dat", {false, true, true}},
+                      CloseRow{"position_blocked", "pos.dat", {true, false, true}},
+                      CloseRow{"state_blocked", "data.dat", {true, true, false}}),
+    [](const auto& row) { return std::string(row.param.tag); });
+
 // --- Template list -------------------------------------------------------------
 
 TEST_F(WindowTest, ChoosingATemplateWritesItsTenFiguresOnly)
@@ -336,8 +423,8 @@ TEST_F(WindowTest, ChoosingATemplateWritesItsTenFiguresOnly)
                                  {"1014", "1.2950"},   {"1029", ""}};
     for (const auto& e : expected)
         EXPECT_EQ(Text(std::atoi(e[0])), e[1]) << e[0];
-    EXPECT_EQ(Dlg().Core().m_nMode, 5);
-    EXPECT_TRUE(Dlg().Core().m_bBuy);
+    EXPECT_EQ(Dlg().Core().Mode(), 5);
+    EXPECT_TRUE(Dlg().Core().IsBuy());
     EXPECT_FALSE(Edit(1020)->isEnabled());
 }
 

@@ -1,6 +1,6 @@
 // CheckNumber: the cleaning of a field text, the markers, and the marking of
 // a field that fails.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +29,15 @@ TEST_P(CheckNumberTest, CleansOrMarksTheField)
     form.texts[row.id] = row.text;
     CCalculatorCore core(form);
     // Both flags start set: every check clears them first.
-    core.m_bPercent = true;
-    core.m_bInverse = true;
+    CoreProbe::SetMarkers(core, true, true);
 
     std::string text = row.text;
     EXPECT_EQ(core.CheckNumber(text, row.id), row.ok);
     if (row.ok) {
         EXPECT_EQ(text, row.cleaned);
     }
-    EXPECT_EQ(core.m_bPercent, row.percent);
-    EXPECT_EQ(core.m_bInverse, row.inverse);
+    EXPECT_EQ(core.PercentMarked(), row.percent);
+    EXPECT_EQ(core.InverseMarked(), row.inverse);
     EXPECT_EQ(form.log, row.effects);
     // The field keeps the trader's text unless it was empty after cleaning.
     const bool emptied = !form.Effects("text").empty();

@@ -1,5 +1,5 @@
 // ShowDerivedFigures and MarkResultField.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +24,22 @@ TEST_P(ShowDerivedFiguresTest, WritesTheFourOutputsInOrder)
     const DerivedRow& row = GetParam();
     FakeForm form;
     CCalculatorCore core(form);
-    core.m_nMode = row.currentMode;
-    core.m_dOpenPos = row.open;
-    core.m_dStopLoss = row.stopLoss;
-    core.m_dTakeProfit = row.takeProfit;
-    core.m_dLoss = row.loss;
-    core.m_dProfit = row.profit;
-    core.m_nPipsCoeff = row.pipsCoeff;
+    CoreProbe::SetMode(core, row.currentMode);
+    TradeFigures f;
+    f.m_dOpenPos = row.open;
+    f.m_dStopLoss = row.stopLoss;
+    f.m_dTakeProfit = row.takeProfit;
+    f.m_dLoss = row.loss;
+    f.m_dProfit = row.profit;
+    f.m_nPipsCoeff = row.pipsCoeff;
+    CoreProbe::SetFigures(core, f);
 
     core.ShowDerivedFigures(row.mode);
 
-    EXPECT_EQ(form.log,
-              (std::vector<std::string>{"text 1028 " + row.profitPips, "text 1031 " + row.lossPips,
-                                        "text 1030 " + row.ratio, "text 1029 " + row.onePip}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{Effect("text", IDC_PROFIT_PIPS, row.profitPips),
+                                                  Effect("text", IDC_LOSS_PIPS, row.lossPips),
+                                                  Effect("text", IDC_PROFIT_LOSS, row.ratio),
+                                                  Effect("text", IDC_ONE_PIP, row.onePip)}));
 }
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -79,8 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- MarkResultField -----------------------------------------------------------
 
-const std::vector<int> kEighteen = {1016, 1018, 1015, 1017, 1014, 1019, 1020, 1032, 1024,
-                                    1011, 1012, 1013, 1045, 1046, 1029, 1028, 1031, 1030};
+const std::vector<int> kEighteen = {IDC_LEVERAGE,    IDC_LOTS,        IDC_OPENPOS, IDC_TAKEPROFIT,
+                                    IDC_STOPLOSS,    IDC_LOSS,        IDC_PROFIT,  IDC_COMMENTS,
+                                    IDC_COEFFICIENT, IDC_COMMISSION,  IDC_SWAP,    IDC_DAYS,
+                                    IDC_PIPS_COEFF,  IDC_SIZE_OF_LOT, IDC_ONE_PIP, IDC_PROFIT_PIPS,
+                                    IDC_LOSS_PIPS,   IDC_PROFIT_LOSS};
 
 std::vector<std::string> AllFonts(const std::string& font)
 {
@@ -117,33 +123,38 @@ TEST_P(MarkResultFieldTest, SetsTheFontsInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MarkResultFieldTest,
-    testing::Values(
-        MarkRow{"none_clears", FieldFont::Field, MODE_NONE, false, AllFonts("field")},
-        MarkRow{"universal_no_result_field", FieldFont::Field, MODE_UNIVERSAL, false,
-                AllFonts("field")},
-        MarkRow{"system_font", FieldFont::SystemFont, MODE_NONE, false, AllFonts("system")},
-        MarkRow{"leverage_by_profit", FieldFont::Field, 1, false,
-                Then(AllFonts("field"), {"font 1016 result"})},
-        MarkRow{"leverage_by_loss", FieldFont::Field, 2, false,
-                Then(AllFonts("field"), {"font 1016 result"})},
-        MarkRow{"open_by_profit", FieldFont::Field, 3, false,
-                Then(AllFonts("field"), {"font 1015 result"})},
-        MarkRow{"open_by_loss", FieldFont::Field, 4, false,
-                Then(AllFonts("field"), {"font 1015 result"})},
-        MarkRow{"stop_loss", FieldFont::Field, 5, false,
-                Then(AllFonts("field"), {"font 1014 result"})},
-        MarkRow{"take_profit", FieldFont::Field, 6, false,
-                Then(AllFonts("field"), {"font 1017 result"})},
-        MarkRow{"lots_by_profit", FieldFont::Field, 7, false,
-                Then(AllFonts("field"), {"font 1018 result"})},
-        MarkRow{"lots_by_loss", FieldFont::Field, 8, false,
-                Then(AllFonts("field"), {"font 1018 result"})},
-        MarkRow{"loss", FieldFont::Field, 9, false, Then(AllFonts("field"), {"font 1019 result"})},
-        MarkRow{"profit", FieldFont::Field, 10, false,
-                Then(AllFonts("field"), {"font 1020 result"})},
-        MarkRow{"keep_adds_mark_only", FieldFont::Field, 5, true, {"font 1014 result"}},
-        MarkRow{"keep_without_result_field", FieldFont::Field, MODE_NONE, true, {}},
-        MarkRow{"out_of_range_mode", FieldFont::Field, 42, false, AllFonts("field")}),
+    testing::Values(MarkRow{"none_clears", FieldFont::Field, MODE_NONE, false, AllFonts("field")},
+                    MarkRow{"universal_no_result_field", FieldFont::Field, MODE_UNIVERSAL, false,
+                            AllFonts("field")},
+                    MarkRow{"system_font", FieldFont::SystemFont, MODE_NONE, false,
+                            AllFonts("system")},
+                    MarkRow{"leverage_by_profit", FieldFont::Field, 1, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_LEVERAGE, "result")})},
+                    MarkRow{"leverage_by_loss", FieldFont::Field, 2, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_LEVERAGE, "result")})},
+                    MarkRow{"open_by_profit", FieldFont::Field, 3, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_OPENPOS, "result")})},
+                    MarkRow{"open_by_loss", FieldFont::Field, 4, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_OPENPOS, "result")})},
+                    MarkRow{"stop_loss", FieldFont::Field, 5, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_STOPLOSS, "result")})},
+                    MarkRow{"take_profit", FieldFont::Field, 6, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_TAKEPROFIT, "result")})},
+                    MarkRow{"lots_by_profit", FieldFont::Field, 7, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_LOTS, "result")})},
+                    MarkRow{"lots_by_loss", FieldFont::Field, 8, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_LOTS, "result")})},
+                    MarkRow{"loss", FieldFont::Field, 9, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_LOSS, "result")})},
+                    MarkRow{"profit", FieldFont::Field, 10, false,
+                            Then(AllFonts("field"), {Effect("font", IDC_PROFIT, "result")})},
+                    MarkRow{"keep_adds_mark_only",
+                            FieldFont::Field,
+                            5,
+                            true,
+                            {Effect("font", IDC_STOPLOSS, "result")}},
+                    MarkRow{"keep_without_result_field", FieldFont::Field, MODE_NONE, true, {}},
+                    MarkRow{"out_of_range_mode", FieldFont::Field, 42, false, AllFonts("field")}),
     TagName());
 
 } // namespace

@@ -1,28 +1,18 @@
 // Calculate and ShowResult: the ten modes for a buy and a sell with costs,
 // the direction errors, the zero result and the result formats.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace calc::test {
 namespace {
 
-double& FigureOfMode(CCalculatorCore& core, int mode)
+double FigureOfMode(const CCalculatorCore& core, int mode)
 {
-    switch (mode) {
-    case MODE_LEVERAGE_BY_PROFIT:
-    case MODE_LEVERAGE_BY_LOSS: return core.m_dLeverage;
-    case MODE_OPEN_BY_PROFIT:
-    case MODE_OPEN_BY_LOSS: return core.m_dOpenPos;
-    case MODE_STOP_LOSS: return core.m_dStopLoss;
-    case MODE_TAKE_PROFIT: return core.m_dTakeProfit;
-    case MODE_LOTS_BY_PROFIT:
-    case MODE_LOTS_BY_LOSS: return core.m_dLots;
-    case MODE_LOSS: return core.m_dLoss;
-    default: return core.m_dProfit;
-    }
+    return core.Figures().*FindMode(mode)->figure;
 }
 
 // Coefficient 0.8, 1.5 lots of 1000, leverage 100: F = 120000. Commission
@@ -59,20 +49,18 @@ TEST_P(CalculateTest, ComputesTheFigureOfTheMode)
     SetTexts(form, row.texts);
     const FakeForm before = form;
     CCalculatorCore core(form);
-    core.m_nMode = row.mode;
-    core.m_bBuy = row.buy;
+    Prepare(core, form, row.mode, row.buy);
 
     core.OnResult();
 
     const int field = ResultFieldOfMode(row.mode);
     EXPECT_EQ(form.Text(field), row.expected);
     EXPECT_EQ(form.Effects("text " + std::to_string(field)).size(), 1u);
+    // The figure held afterwards is the one shown.
     EXPECT_EQ(FormatFixed(
-                  core.m_dResult,
+                  FigureOfMode(core, row.mode),
                   field == IDC_OPENPOS || field == IDC_STOPLOSS || field == IDC_TAKEPROFIT ? 5 : 2),
               row.expected);
-    const double figure = FigureOfMode(core, row.mode);
-    EXPECT_TRUE(figure == core.m_dResult || (figure != figure && core.m_dResult != core.m_dResult));
     EXPECT_TRUE(form.Effects("box").empty());
     EXPECT_TRUE(form.Effects("focus").empty());
     EXPECT_TRUE(form.Effects("cursor").empty());
@@ -167,14 +155,14 @@ TEST(CalculateFollowUp, LotsResultIsReadAgainAsLots)
     FakeForm form;
     SetTexts(form, With(BaseTexts(), {{IDC_PROFIT, "500"}}));
     CCalculatorCore core(form);
-    core.m_nMode = MODE_LOTS_BY_PROFIT;
+    Prepare(core, form, MODE_LOTS_BY_PROFIT);
     core.OnResult();
     ASSERT_EQ(form.Text(IDC_LOTS), "0.50");
-    EXPECT_NEAR(core.m_dLots, 0.5, 1e-9);
+    EXPECT_NEAR(core.Figures().m_dLots, 0.5, 1e-9);
 
-    core.m_nMode = MODE_PROFIT;
+    Prepare(core, form, MODE_PROFIT);
     core.OnResult();
-    EXPECT_DOUBLE_EQ(core.m_dLots, 500.0);
+    EXPECT_DOUBLE_EQ(core.Figures().m_dLots, 500.0);
     EXPECT_EQ(form.Text(IDC_PROFIT), "500.00");
 }
 
@@ -183,10 +171,12 @@ TEST(CalculateOtherModes, DoNothingAndSucceed)
     for (const int mode : {0, 11, -1, 12}) {
         FakeForm form;
         CCalculatorCore core(form);
-        core.m_dResult = 3.0;
+        TradeFigures held;
+        held.m_dLeverage = held.m_dLots = held.m_dProfit = 3.0;
+        CoreProbe::SetFigures(core, held);
         EXPECT_TRUE(core.Calculate(mode)) << mode;
         EXPECT_TRUE(form.log.empty()) << mode;
-        EXPECT_EQ(core.m_dResult, 3.0);
+        EXPECT_EQ(core.Figures(), held) << mode;
     }
 }
 
@@ -213,10 +203,10 @@ TEST_P(DirectionErrorTest, ShowsTheBoxPointsAtTheOtherButtonAndSelectsThePrice)
     const int field = ResultFieldOfMode(row.mode);
     form.texts[field] = "old";
     CCalculatorCore core(form);
-    core.m_nMode = row.mode;
-    core.m_bBuy = row.buy;
-    core.m_dResult = 3.0;
-    FigureOfMode(core, row.mode) = 3.0;
+    Prepare(core, form, row.mode, row.buy);
+    TradeFigures held;
+    held.*FindMode(row.mode)->figure = 3.0;
+    CoreProbe::SetFigures(core, held);
 
     core.OnResult();
 
@@ -226,7 +216,6 @@ TEST_P(DirectionErrorTest, ShowsTheBoxPointsAtTheOtherButtonAndSelectsThePrice)
         "focus " + id, "sel " + id + " 0 -1", "scroll " + id};
     EXPECT_EQ(form.log, expected);
     EXPECT_EQ(form.Text(field), "old");
-    EXPECT_EQ(core.m_dResult, 3.0);
     // The lots modes read no lots: the held lots are only turned into units.
     const bool lotsMode = row.mode == MODE_LOTS_BY_PROFIT || row.mode == MODE_LOTS_BY_LOSS;
     EXPECT_EQ(FigureOfMode(core, row.mode), lotsMode ? 3000.0 : 3.0);
@@ -358,7 +347,8 @@ TEST(PointAtDirection, MovesTheCursorToTheNamedButtonOnly)
     core.PointAtDirection(1);
     core.PointAtDirection(2);
     core.PointAtDirection(-1);
-    EXPECT_EQ(form.log, (std::vector<std::string>{"cursor 1026", "cursor 1027"}));
+    EXPECT_EQ(form.log,
+              (std::vector<std::string>{Effect("cursor", IDC_BUY), Effect("cursor", IDC_SELL)}));
 }
 
 TEST(SelectField, FocusesThenSelectsAllThenScrolls)
@@ -366,8 +356,152 @@ TEST(SelectField, FocusesThenSelectsAllThenScrolls)
     FakeForm form;
     CCalculatorCore core(form);
     EXPECT_TRUE(core.SelectField(IDC_STOPLOSS));
-    EXPECT_EQ(form.log, (std::vector<std::string>{"focus 1014", "sel 1014 0 -1", "scroll 1014"}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{Effect("focus", IDC_STOPLOSS),
+                                                  Effect("sel", IDC_STOPLOSS, "0 -1"),
+                                                  Effect("scroll", IDC_STOPLOSS)}));
 }
+
+TEST(SelectField, FieldTheFormLacksIsNotSelected)
+{
+    FakeForm form;
+    form.missing = {IDC_TAKEPROFIT};
+    CCalculatorCore core(form);
+    EXPECT_FALSE(core.SelectField(IDC_TAKEPROFIT));
+    EXPECT_TRUE(form.log.empty());
+}
+
+// --- The formulas without a form ---------------------------------------------
+
+// Leverage 100, 1 lot of 1000 (1000 units), coefficient 1, no costs; open
+// 1.2000, stop loss 1.1950, take profit 1.2100, loss 500, profit 1000.
+TradeFigures Trade()
+{
+    TradeFigures t;
+    t.m_dLeverage = 100.0;
+    t.m_dLots = 1000.0;
+    t.m_dOpenPos = 1.2;
+    t.m_dStopLoss = 1.195;
+    t.m_dTakeProfit = 1.21;
+    t.m_dLoss = 500.0;
+    t.m_dProfit = 1000.0;
+    t.m_dCoefficient = 1.0;
+    return t;
+}
+
+// The same trade as a sell: stop loss above, take profit below the open price.
+TradeFigures SellTrade()
+{
+    TradeFigures t = Trade();
+    t.m_dStopLoss = 1.205;
+    t.m_dTakeProfit = 1.19;
+    return t;
+}
+
+TradeFigures WithCosts(TradeFigures t)
+{
+    // C = 2 x 0.0001 + 2 x 0.00025 = 0.0007.
+    t.m_dCommission = 0.00025;
+    t.m_dSwap = 0.0001;
+    t.m_nDays = 2;
+    return t;
+}
+
+struct ComputeRow {
+    const char* tag;
+    TradeFigures figures;
+    int mode;
+    bool buy;
+    double value;
+};
+
+class ComputeFigureTest : public testing::TestWithParam<ComputeRow> {};
+
+TEST_P(ComputeFigureTest, GivesTheFigureOfTheMode)
+{
+    const ComputeRow& row = GetParam();
+    const FormulaOutcome out = ComputeFigure(row.figures, row.mode, row.buy);
+    EXPECT_EQ(out.error, DirectionError::None);
+    EXPECT_NEAR(out.value, row.value, 1e-9 * (1.0 + std::fabs(row.value)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ComputeFigureTest,
+    testing::Values(
+        ComputeRow{"buy_profit", Trade(), MODE_PROFIT, true, 1000.0},
+        ComputeRow{"buy_profit_costs", WithCosts(Trade()), MODE_PROFIT, true, 930.0},
+        ComputeRow{"buy_loss_costs", WithCosts(Trade()), MODE_LOSS, true, 570.0},
+        ComputeRow{"buy_stop_loss", Trade(), MODE_STOP_LOSS, true, 1.195},
+        ComputeRow{"buy_take_profit_costs", WithCosts(Trade()), MODE_TAKE_PROFIT, true, 1.2107},
+        ComputeRow{"buy_open_by_loss_costs", WithCosts(Trade()), MODE_OPEN_BY_LOSS, true, 1.1993},
+        ComputeRow{"buy_lots_by_profit", Trade(), MODE_LOTS_BY_PROFIT, true, 1.0},
+        ComputeRow{"buy_leverage_by_loss", Trade(), MODE_LEVERAGE_BY_LOSS, true, 100.0},
+        ComputeRow{"sell_profit", SellTrade(), MODE_PROFIT, false, 1000.0},
+        ComputeRow{"sell_profit_costs", WithCosts(SellTrade()), MODE_PROFIT, false, 930.0},
+        ComputeRow{"sell_loss_costs", WithCosts(SellTrade()), MODE_LOSS, false, 570.0},
+        ComputeRow{"sell_stop_loss_costs", WithCosts(SellTrade()), MODE_STOP_LOSS, false, 1.2043},
+        ComputeRow{"sell_take_profit", SellTrade(), MODE_TAKE_PROFIT, false, 1.19},
+        ComputeRow{"sell_open_by_profit_costs", WithCosts(SellTrade()), MODE_OPEN_BY_PROFIT, false,
+                   1.2007},
+        ComputeRow{"sell_lots_by_loss", SellTrade(), MODE_LOTS_BY_LOSS, false, 1.0},
+        ComputeRow{"sell_leverage_by_profit", SellTrade(), MODE_LEVERAGE_BY_PROFIT, false, 100.0},
+        ComputeRow{"take_profit_on_open_is_zero",
+                   [] {
+                       TradeFigures onOpen = WithCosts(Trade());
+                       onOpen.m_dTakeProfit = onOpen.m_dOpenPos;
+                       return onOpen;
+                   }(),
+                   MODE_PROFIT, false, 0.0},
+        ComputeRow{"universal_computes_nothing", Trade(), MODE_UNIVERSAL, true, 0.0},
+        ComputeRow{"none_computes_nothing", Trade(), MODE_NONE, true, 0.0}),
+    TagName());
+
+struct ErrorOutcomeRow {
+    const char* tag;
+    TradeFigures figures;
+    int mode;
+    bool buy;
+    DirectionError error;
+    const char* caption;
+    int pointsAt;
+    int field;
+};
+
+class ComputeFigureErrorTest : public testing::TestWithParam<ErrorOutcomeRow> {};
+
+TEST_P(ComputeFigureErrorTest, NamesTheDirectionError)
+{
+    const ErrorOutcomeRow& row = GetParam();
+    const FormulaOutcome out = ComputeFigure(row.figures, row.mode, row.buy);
+    EXPECT_EQ(out.error, row.error);
+    EXPECT_STREQ(DirectionErrorCaption(out.error), row.caption);
+    EXPECT_EQ(DirectionErrorPointsAt(out.error), row.pointsAt);
+    EXPECT_EQ(DirectionErrorField(out.error), row.field);
+}
+
+const double kNaNPrice = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ComputeFigureErrorTest,
+    testing::Values(
+        ErrorOutcomeRow{"buy_with_sell_prices_profit", SellTrade(), MODE_PROFIT, true,
+                        DirectionError::TakeProfitNotAbove, "BUY Error", 1, IDC_TAKEPROFIT},
+        ErrorOutcomeRow{"buy_with_sell_prices_loss", SellTrade(), MODE_LOSS, true,
+                        DirectionError::StopLossNotBelow, "BUY Error", 1, IDC_STOPLOSS},
+        ErrorOutcomeRow{"sell_with_buy_prices_lots", Trade(), MODE_LOTS_BY_PROFIT, false,
+                        DirectionError::TakeProfitNotBelow, "SELL Error", 0, IDC_TAKEPROFIT},
+        ErrorOutcomeRow{"sell_with_buy_prices_leverage", Trade(), MODE_LEVERAGE_BY_LOSS, false,
+                        DirectionError::StopLossNotAbove, "SELL Error", 0, IDC_STOPLOSS},
+        ErrorOutcomeRow{"undefined_price_is_on_neither_side",
+                        [] {
+                            TradeFigures undefined = Trade();
+                            undefined.m_dStopLoss = kNaNPrice;
+                            return undefined;
+                        }(),
+                        MODE_LOSS, true, DirectionError::StopLossNotBelow, "BUY Error", 1,
+                        IDC_STOPLOSS},
+        ErrorOutcomeRow{"unchecked_mode_has_no_error", SellTrade(), MODE_TAKE_PROFIT, true,
+                        DirectionError::None, "", -1, 0}),
+    TagName());
 
 } // namespace
 } // namespace calc::test

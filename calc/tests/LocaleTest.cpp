@@ -1,5 +1,5 @@
 // Formatting and parsing do not follow the process locale.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Field states per mode, the mode buttons with the Version calculate box,
 // the Buy/Sell toggle and the start values.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace calc::test {
 namespace {
 
-// States of 1016, 1018, 1015, 1014, 1017, 1019, 1020: E editable, R read-only
-// and enabled, D disabled (and editable).
+// States of Leverage, Lots, Open Pos, Stop Loss, Take Profit, Loss and
+// Profit: E editable, R read-only and enabled, D disabled (and editable).
 std::string States(const FakeForm& form)
 {
     std::string out;
@@ -66,17 +66,79 @@ INSTANTIATE_TEST_SUITE_P(
                     StateRow{"profit", 10, "EEEDEDR"}, StateRow{"none", 11, "EEEEEEE"}),
     TagName());
 
-TEST(SetFieldStatesOrder, EnablesEveryFieldBeforeMarkingTheMode)
+// A mode entered after another keeps nothing of the states the earlier one set.
+struct TransitionRow {
+    const char* tag;
+    int from;
+    int to;
+    std::string states;
+};
+
+class ModeTransitionTest : public testing::TestWithParam<TransitionRow> {};
+
+TEST_P(ModeTransitionTest, LeavesOnlyTheStatesOfTheNewMode)
+{
+    const TransitionRow& row = GetParam();
+    FakeForm form;
+    CCalculatorCore core(form);
+    core.EnterMode(row.from);
+    core.EnterMode(row.to);
+    EXPECT_EQ(States(form), row.states);
+    EXPECT_EQ(core.Mode(), row.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ModeTransitionTest,
+    testing::Values(TransitionRow{"stop_loss_to_take_profit", 5, 6, "EEEDRDE"},
+                    TransitionRow{"take_profit_to_stop_loss", 6, 5, "EEERDED"},
+                    TransitionRow{"leverage_loss_to_lots_profit", 2, 7, "EREDEDE"},
+                    TransitionRow{"lots_loss_to_leverage_profit", 8, 1, "REEDEDE"},
+                    TransitionRow{"loss_to_universal", 9, 0, "EEEEEEE"},
+                    TransitionRow{"profit_to_open_by_loss", 10, 4, "EEREDED"},
+                    TransitionRow{"open_by_profit_to_none", 3, 11, "EEEEEEE"}),
+    TagName());
+
+// Which modes each radio button enters.
+struct ButtonModesRow {
+    const char* tag;
+    int button;
+    int profitMode;
+    int lossMode;
+};
+
+class ModeButtonOfTest : public testing::TestWithParam<ButtonModesRow> {};
+
+TEST_P(ModeButtonOfTest, NamesTheModesOfTheButton)
+{
+    const ButtonModesRow& row = GetParam();
+    const ModeButton b = ModeButtonOf(row.button);
+    EXPECT_EQ(b.profitMode, row.profitMode);
+    EXPECT_EQ(b.lossMode, row.lossMode);
+    EXPECT_EQ(b.HasVersions(), row.profitMode != row.lossMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ModeButtonOfTest,
+                         testing::Values(ButtonModesRow{"universal", IDC_MODE_UNIVERSAL, 0, 0},
+                                         ButtonModesRow{"leverage", IDC_MODE_LEVERAGE, 1, 2},
+                                         ButtonModesRow{"open", IDC_MODE_OPENPOS, 3, 4},
+                                         ButtonModesRow{"stop_loss", IDC_MODE_STOPLOSS, 5, 5},
+                                         ButtonModesRow{"take_profit", IDC_MODE_TAKEPROFIT, 6, 6},
+                                         ButtonModesRow{"lots", IDC_MODE_LOTS, 7, 8},
+                                         ButtonModesRow{"loss", IDC_MODE_LOSS, 9, 9},
+                                         ButtonModesRow{"profit", IDC_MODE_PROFIT, 10, 10},
+                                         ButtonModesRow{"result_is_no_mode_button", IDC_RESULT, 11,
+                                                        11}),
+                         TagName());
+
+TEST(ModeButtonOther, IdThatIsNoModeButtonDoesNothing)
 {
     FakeForm form;
     CCalculatorCore core(form);
-    core.SetFieldStates(MODE_STOP_LOSS);
-    EXPECT_EQ(form.log, (std::vector<std::string>{
-                            "enable 1014 1", "readonly 1014 0", "enable 1015 1", "readonly 1015 0",
-                            "enable 1016 1", "readonly 1016 0", "enable 1017 1", "readonly 1017 0",
-                            "enable 1018 1", "readonly 1018 0", "enable 1019 1", "readonly 1019 0",
-                            "enable 1020 1", "readonly 1020 0", "readonly 1014 1", "enable 1017 0",
-                            "enable 1020 0"}));
+    core.OnModeButton(IDC_MODE_LOSS);
+    form.log.clear();
+    core.OnModeButton(IDC_BUY);
+    EXPECT_EQ(core.Mode(), MODE_LOSS);
+    EXPECT_TRUE(form.log.empty());
 }
 
 // --- Mode buttons ----------------------------------------------------------------
@@ -85,7 +147,7 @@ using Handler = void (CCalculatorCore::*)();
 
 struct ButtonRow {
     const char* tag;
-    Handler handler;
+    int button;
     int modeBefore;
     std::vector<int> answers; // the Version calculate box's answers, in order
     int mode;
@@ -103,12 +165,14 @@ TEST_P(ModeButtonTest, SetsModeStatesAndFonts)
     const FakeForm before = form;
     form.versionAnswers.assign(row.answers.begin(), row.answers.end());
     CCalculatorCore core(form);
-    core.m_nMode = row.modeBefore;
+    core.EnterMode(row.modeBefore);
+    form = Messed();
+    form.versionAnswers.assign(row.answers.begin(), row.answers.end());
     g_nVersionChoice = -1;
 
-    (core.*row.handler)();
+    core.OnModeButton(row.button);
 
-    EXPECT_EQ(core.m_nMode, row.mode);
+    EXPECT_EQ(core.Mode(), row.mode);
     EXPECT_EQ(form.versionAsked, static_cast<int>(row.answers.size()));
     EXPECT_EQ(g_nVersionChoice, row.versionChoice);
     EXPECT_EQ(States(form), row.states);
@@ -128,45 +192,24 @@ TEST_P(ModeButtonTest, SetsModeStatesAndFonts)
 INSTANTIATE_TEST_SUITE_P(
     Rows, ModeButtonTest,
     testing::Values(
-        ButtonRow{"universal", &CCalculatorCore::OnUniversalMode, 9, {}, 0, -1, "EEEEEEE", 0},
-        ButtonRow{"stop_loss", &CCalculatorCore::OnStopLoss, 0, {}, 5, -1, "EEERDED", 1014},
-        ButtonRow{"stop_loss_again", &CCalculatorCore::OnStopLoss, 5, {}, 5, -1, "EEERDED", 1014},
-        ButtonRow{"take_profit", &CCalculatorCore::OnTakeProfit, 0, {}, 6, -1, "EEEDRDE", 1017},
-        ButtonRow{"loss", &CCalculatorCore::OnLoss, 0, {}, 9, -1, "EEEEDRD", 1019},
-        ButtonRow{"profit", &CCalculatorCore::OnProfit, 0, {}, 10, -1, "EEEDEDR", 1020},
+        ButtonRow{"universal", IDC_MODE_UNIVERSAL, 9, {}, 0, -1, "EEEEEEE", 0},
+        ButtonRow{"stop_loss", IDC_MODE_STOPLOSS, 0, {}, 5, -1, "EEERDED", IDC_STOPLOSS},
+        ButtonRow{"stop_loss_again", IDC_MODE_STOPLOSS, 5, {}, 5, -1, "EEERDED", IDC_STOPLOSS},
+        ButtonRow{"take_profit", IDC_MODE_TAKEPROFIT, 0, {}, 6, -1, "EEEDRDE", IDC_TAKEPROFIT},
+        ButtonRow{"loss", IDC_MODE_LOSS, 0, {}, 9, -1, "EEEEDRD", IDC_LOSS},
+        ButtonRow{"profit", IDC_MODE_PROFIT, 0, {}, 10, -1, "EEEDEDR", IDC_PROFIT},
         ButtonRow{
-            "leverage_profit_version", &CCalculatorCore::OnLeverage, 0, {0}, 1, 0, "REEDEDE", 1016},
+            "leverage_profit_version", IDC_MODE_LEVERAGE, 0, {0}, 1, 0, "REEDEDE", IDC_LEVERAGE},
         ButtonRow{
-            "leverage_loss_version", &CCalculatorCore::OnLeverage, 0, {1}, 2, 1, "REEEDED", 1016},
+            "leverage_loss_version", IDC_MODE_LEVERAGE, 0, {1}, 2, 1, "REEEDED", IDC_LEVERAGE},
+        ButtonRow{"open_profit_version", IDC_MODE_OPENPOS, 0, {0}, 3, 0, "EERDEDE", IDC_OPENPOS},
+        ButtonRow{"open_loss_version", IDC_MODE_OPENPOS, 0, {1}, 4, 1, "EEREDED", IDC_OPENPOS},
+        ButtonRow{"open_no_choice_keeps_mode", IDC_MODE_OPENPOS, 9, {2}, 9, 2, "EEEEDRD", IDC_LOSS},
+        ButtonRow{"open_no_choice_from_universal", IDC_MODE_OPENPOS, 0, {2}, 0, 2, "EEEEEEE", 0},
+        ButtonRow{"lots_profit_version", IDC_MODE_LOTS, 0, {0}, 7, 0, "EREDEDE", IDC_LOTS},
+        ButtonRow{"lots_loss_version", IDC_MODE_LOTS, 0, {1}, 8, 1, "EREEDED", IDC_LOTS},
         ButtonRow{
-            "open_profit_version", &CCalculatorCore::OnOpenPos, 0, {0}, 3, 0, "EERDEDE", 1015},
-        ButtonRow{"open_loss_version", &CCalculatorCore::OnOpenPos, 0, {1}, 4, 1, "EEREDED", 1015},
-        ButtonRow{"open_no_choice_keeps_mode",
-                  &CCalculatorCore::OnOpenPos,
-                  9,
-                  {2},
-                  9,
-                  2,
-                  "EEEEDRD",
-                  1019},
-        ButtonRow{"open_no_choice_from_universal",
-                  &CCalculatorCore::OnOpenPos,
-                  0,
-                  {2},
-                  0,
-                  2,
-                  "EEEEEEE",
-                  0},
-        ButtonRow{"lots_profit_version", &CCalculatorCore::OnLots, 0, {0}, 7, 0, "EREDEDE", 1018},
-        ButtonRow{"lots_loss_version", &CCalculatorCore::OnLots, 0, {1}, 8, 1, "EREEDED", 1018},
-        ButtonRow{"unknown_answer_is_no_choice",
-                  &CCalculatorCore::OnLots,
-                  5,
-                  {7},
-                  5,
-                  2,
-                  "EEERDED",
-                  1014}),
+            "unknown_answer_is_no_choice", IDC_MODE_LOTS, 5, {7}, 5, 2, "EEERDED", IDC_STOPLOSS}),
     TagName());
 
 TEST(ModeButtonSequence, LotsTwiceAsksTwiceAndTheSecondAnswerDecides)
@@ -174,10 +217,10 @@ TEST(ModeButtonSequence, LotsTwiceAsksTwiceAndTheSecondAnswerDecides)
     FakeForm form;
     form.versionAnswers = {0, 1};
     CCalculatorCore core(form);
-    core.OnLots();
-    EXPECT_EQ(core.m_nMode, MODE_LOTS_BY_PROFIT);
-    core.OnLots();
-    EXPECT_EQ(core.m_nMode, MODE_LOTS_BY_LOSS);
+    core.OnModeButton(IDC_MODE_LOTS);
+    EXPECT_EQ(core.Mode(), MODE_LOTS_BY_PROFIT);
+    core.OnModeButton(IDC_MODE_LOTS);
+    EXPECT_EQ(core.Mode(), MODE_LOTS_BY_LOSS);
     EXPECT_EQ(form.versionAsked, 2);
     EXPECT_EQ(g_nVersionChoice, VERSION_LOSS);
 }
@@ -187,13 +230,13 @@ TEST(ModeButtonSequence, UniversalAfterLossMakesLossEditableAndKeepsItsText)
     FakeForm form;
     SetTexts(form, BaseTexts());
     CCalculatorCore core(form);
-    core.m_nMode = MODE_LOSS;
+    core.OnModeButton(IDC_MODE_LOSS);
     core.OnResult();
     ASSERT_EQ(form.Text(IDC_LOSS), "500.00");
-    core.OnLoss();
+    core.OnModeButton(IDC_MODE_LOSS);
     ASSERT_EQ(States(form), "EEEEDRD");
-    core.OnUniversalMode();
-    EXPECT_EQ(core.m_nMode, MODE_UNIVERSAL);
+    core.OnModeButton(IDC_MODE_UNIVERSAL);
+    EXPECT_EQ(core.Mode(), MODE_UNIVERSAL);
     EXPECT_EQ(States(form), "EEEEEEE");
     EXPECT_EQ(form.Text(IDC_LOSS), "500.00");
     EXPECT_EQ(form.fonts.at(IDC_LOSS), FieldFont::Field);
@@ -217,9 +260,7 @@ TEST_P(DirectionToggleTest, EveryClickReversesTheDirection)
     CCalculatorCore core(form);
     for (const Handler click : row.clicks)
         (core.*click)();
-    EXPECT_EQ(core.m_bBuy, row.buy);
-    EXPECT_EQ(core.m_nBuy, row.buy ? 1 : 0);
-    EXPECT_EQ(core.m_nSell, row.buy ? 0 : 1);
+    EXPECT_EQ(core.IsBuy(), row.buy);
     EXPECT_EQ(form.log, row.effects);
 }
 
@@ -243,25 +284,25 @@ TEST(InitState, SetsTheStartValuesWithoutTouchingTheForm)
 {
     FakeForm form;
     CCalculatorCore core(form);
-    core.m_bPercent = core.m_bInverse = true;
-    core.m_nSizeOfLot = core.m_nPipsCoeff = 5;
-    core.m_nMode = 7;
-    core.m_nLastMode = 3;
-    core.m_dLeverage = core.m_dLots = core.m_dOpenPos = core.m_dStopLoss = 2.0;
-    core.m_dTakeProfit = core.m_dLoss = core.m_dProfit = 2.0;
+    CoreProbe::SetMarkers(core, true, true);
+    TradeFigures f;
+    f.m_nSizeOfLot = f.m_nPipsCoeff = 5;
+    f.m_dLeverage = f.m_dLots = f.m_dOpenPos = f.m_dStopLoss = 2.0;
+    f.m_dTakeProfit = f.m_dLoss = f.m_dProfit = 2.0;
+    CoreProbe::SetFigures(core, f);
+    CoreProbe::SetMode(core, 7, 3);
     core.InitState();
-    EXPECT_FALSE(core.m_bPercent);
-    EXPECT_FALSE(core.m_bInverse);
-    EXPECT_EQ(core.m_nSizeOfLot, 1000);
-    EXPECT_EQ(core.m_nPipsCoeff, 10000);
-    EXPECT_EQ(core.m_nMode, MODE_UNIVERSAL);
-    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
-    for (const double f : {core.m_dLeverage, core.m_dLots, core.m_dOpenPos, core.m_dStopLoss,
-                           core.m_dTakeProfit, core.m_dLoss, core.m_dProfit})
-        EXPECT_EQ(f, 0.0);
-    EXPECT_TRUE(core.m_bBuy);
-    EXPECT_EQ(core.m_nBuy, 1);
-    EXPECT_EQ(core.m_nSell, 0);
+    EXPECT_FALSE(core.PercentMarked());
+    EXPECT_FALSE(core.InverseMarked());
+    const TradeFigures& held = core.Figures();
+    EXPECT_EQ(held.m_nSizeOfLot, 1000);
+    EXPECT_EQ(held.m_nPipsCoeff, 10000);
+    EXPECT_EQ(core.Mode(), MODE_UNIVERSAL);
+    EXPECT_EQ(core.LastMode(), MODE_NONE);
+    for (const double v : {held.m_dLeverage, held.m_dLots, held.m_dOpenPos, held.m_dStopLoss,
+                           held.m_dTakeProfit, held.m_dLoss, held.m_dProfit})
+        EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(core.IsBuy());
     EXPECT_TRUE(form.log.empty());
 }
 

@@ -1,5 +1,5 @@
 // Fixed formats and the two conversions of a cleaned field text.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // ReadInputs: reading order, stop at the first failing field, reciprocal,
 // percentage rescaling and lots turned into units.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +16,19 @@ enum Figure { Lev, Lots, Open, SL, TP, Loss, Profit, Coef, Comm, Swap, Days, Pip
 double Get(const CCalculatorCore& core, Figure f)
 {
     switch (f) {
-    case Lev: return core.m_dLeverage;
-    case Lots: return core.m_dLots;
-    case Open: return core.m_dOpenPos;
-    case SL: return core.m_dStopLoss;
-    case TP: return core.m_dTakeProfit;
-    case Loss: return core.m_dLoss;
-    case Profit: return core.m_dProfit;
-    case Coef: return core.m_dCoefficient;
-    case Comm: return core.m_dCommission;
-    case Swap: return core.m_dSwap;
-    case Days: return core.m_nDays;
-    case Pips: return core.m_nPipsCoeff;
-    case Size: return core.m_nSizeOfLot;
+    case Lev: return core.Figures().m_dLeverage;
+    case Lots: return core.Figures().m_dLots;
+    case Open: return core.Figures().m_dOpenPos;
+    case SL: return core.Figures().m_dStopLoss;
+    case TP: return core.Figures().m_dTakeProfit;
+    case Loss: return core.Figures().m_dLoss;
+    case Profit: return core.Figures().m_dProfit;
+    case Coef: return core.Figures().m_dCoefficient;
+    case Comm: return core.Figures().m_dCommission;
+    case Swap: return core.Figures().m_dSwap;
+    case Days: return core.Figures().m_nDays;
+    case Pips: return core.Figures().m_nPipsCoeff;
+    case Size: return core.Figures().m_nSizeOfLot;
     }
     return 0.0;
 }
@@ -36,10 +36,12 @@ double Get(const CCalculatorCore& core, Figure f)
 // Every figure starts at 7 so that a figure left unread is recognised.
 void SetSentinels(CCalculatorCore& core)
 {
-    core.m_dLeverage = core.m_dLots = core.m_dOpenPos = core.m_dStopLoss = 7.0;
-    core.m_dTakeProfit = core.m_dLoss = core.m_dProfit = core.m_dCoefficient = 7.0;
-    core.m_dCommission = core.m_dSwap = 7.0;
-    core.m_nDays = core.m_nPipsCoeff = core.m_nSizeOfLot = 7;
+    TradeFigures f;
+    f.m_dLeverage = f.m_dLots = f.m_dOpenPos = f.m_dStopLoss = 7.0;
+    f.m_dTakeProfit = f.m_dLoss = f.m_dProfit = f.m_dCoefficient = 7.0;
+    f.m_dCommission = f.m_dSwap = 7.0;
+    f.m_nDays = f.m_nPipsCoeff = f.m_nSizeOfLot = 7;
+    CoreProbe::SetFigures(core, f);
 }
 
 const double kInf = std::numeric_limits<double>::infinity();

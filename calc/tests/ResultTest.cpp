@@ -1,6 +1,6 @@
 // The Result command: single modes, and universal mode finding and filling
 // the missing figures.
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,14 @@ TEST(ResultSingleMode, WorkedProfitExampleFillsResultAndDerivedFigures)
     FakeForm form;
     SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
     CCalculatorCore core(form);
-    core.m_nMode = MODE_PROFIT;
+    Prepare(core, form, MODE_PROFIT);
     core.OnResult();
-    EXPECT_EQ(form.log,
-              (std::vector<std::string>{"text 1020 1000.00", "text 1028 100.00", "text 1031 ?",
-                                        "text 1030 ?", "text 1029 10.00"}));
-    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+    EXPECT_EQ(form.log, (std::vector<std::string>{Effect("text", IDC_PROFIT, "1000.00"),
+                                                  Effect("text", IDC_PROFIT_PIPS, "100.00"),
+                                                  Effect("text", IDC_LOSS_PIPS, "?"),
+                                                  Effect("text", IDC_PROFIT_LOSS, "?"),
+                                                  Effect("text", IDC_ONE_PIP, "10.00")}));
+    EXPECT_EQ(core.LastMode(), MODE_NONE);
 }
 
 TEST(ResultSingleMode, IgnoresEmptyFieldsAndFailsOnTheFirstItReads)
@@ -40,10 +42,11 @@ TEST(ResultSingleMode, IgnoresEmptyFieldsAndFailsOnTheFirstItReads)
     FakeForm form;
     SetTexts(form, Without(BaseTexts(), {IDC_LOTS, IDC_STOPLOSS}));
     CCalculatorCore core(form);
-    core.m_nMode = MODE_STOP_LOSS;
+    Prepare(core, form, MODE_STOP_LOSS);
     core.OnResult();
-    EXPECT_EQ(form.log, (std::vector<std::string>{"text 1018 ?", "sel 1018 0 -1", "scroll 1018",
-                                                  "focus 1018"}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{
+                            Effect("text", IDC_LOTS, "?"), Effect("sel", IDC_LOTS, "0 -1"),
+                            Effect("scroll", IDC_LOTS), Effect("focus", IDC_LOTS)}));
     EXPECT_EQ(form.Text(IDC_STOPLOSS), "");
 }
 
@@ -52,7 +55,7 @@ TEST(ResultSingleMode, NoModeDoesNothing)
     FakeForm form;
     SetTexts(form, BaseTexts());
     CCalculatorCore core(form);
-    core.m_nMode = MODE_NONE;
+    Prepare(core, form, MODE_NONE);
     core.OnResult();
     EXPECT_TRUE(form.log.empty());
 }
@@ -123,8 +126,10 @@ TEST(FindMissingFigureFilled, SpaceAndQuestionMarkCountAsFilled)
 std::vector<std::string> FieldFonts(const std::string& font)
 {
     std::vector<std::string> out;
-    for (const int id : {1016, 1018, 1015, 1017, 1014, 1019, 1020, 1032, 1024, 1011, 1012, 1013,
-                         1045, 1046, 1029, 1028, 1031, 1030})
+    for (const int id :
+         {IDC_LEVERAGE, IDC_LOTS, IDC_OPENPOS, IDC_TAKEPROFIT, IDC_STOPLOSS, IDC_LOSS, IDC_PROFIT,
+          IDC_COMMENTS, IDC_COEFFICIENT, IDC_COMMISSION, IDC_SWAP, IDC_DAYS, IDC_PIPS_COEFF,
+          IDC_SIZE_OF_LOT, IDC_ONE_PIP, IDC_PROFIT_PIPS, IDC_LOSS_PIPS, IDC_PROFIT_LOSS})
         out.push_back("font " + std::to_string(id) + " " + font);
     return out;
 }
@@ -142,13 +147,16 @@ TEST(ResultUniversal, LossThenProfitInOnePress)
     CCalculatorCore core(form);
     core.OnResult();
     const auto expected =
-        Then(Then(FieldFonts("field"), {"font 1019 result", "text 1019 500.00", "text 1028 ?",
-                                        "text 1031 50.00", "text 1030 ?", "text 1029 10.00"}),
-             {"font 1020 result", "text 1020 1000.00", "text 1028 100.00", "text 1031 50.00",
-              "text 1030 2.000 : 1", "text 1029 10.00"});
+        Then(Then(FieldFonts("field"),
+                  {Effect("font", IDC_LOSS, "result"), Effect("text", IDC_LOSS, "500.00"),
+                   Effect("text", IDC_PROFIT_PIPS, "?"), Effect("text", IDC_LOSS_PIPS, "50.00"),
+                   Effect("text", IDC_PROFIT_LOSS, "?"), Effect("text", IDC_ONE_PIP, "10.00")}),
+             {Effect("font", IDC_PROFIT, "result"), Effect("text", IDC_PROFIT, "1000.00"),
+              Effect("text", IDC_PROFIT_PIPS, "100.00"), Effect("text", IDC_LOSS_PIPS, "50.00"),
+              Effect("text", IDC_PROFIT_LOSS, "2.000 : 1"), Effect("text", IDC_ONE_PIP, "10.00")});
     EXPECT_EQ(form.log, expected);
-    EXPECT_EQ(core.m_nLastMode, MODE_PROFIT);
-    EXPECT_EQ(core.m_nMode, MODE_UNIVERSAL);
+    EXPECT_EQ(core.LastMode(), MODE_PROFIT);
+    EXPECT_EQ(core.Mode(), MODE_UNIVERSAL);
 }
 
 TEST(ResultUniversal, ProfitThenStopLossInOnePress)
@@ -159,11 +167,13 @@ TEST(ResultUniversal, ProfitThenStopLossInOnePress)
     core.OnResult();
     EXPECT_EQ(form.Text(IDC_PROFIT), "1000.00");
     EXPECT_EQ(form.Text(IDC_STOPLOSS), "1.19500");
-    EXPECT_EQ(form.Effects("font 1020"),
-              (std::vector<std::string>{"font 1020 field", "font 1020 result"}));
-    EXPECT_EQ(form.Effects("font 1014"),
-              (std::vector<std::string>{"font 1014 field", "font 1014 result"}));
-    EXPECT_EQ(core.m_nLastMode, MODE_STOP_LOSS);
+    EXPECT_EQ(form.Effects(Effect("font", IDC_PROFIT)),
+              (std::vector<std::string>{Effect("font", IDC_PROFIT, "field"),
+                                        Effect("font", IDC_PROFIT, "result")}));
+    EXPECT_EQ(form.Effects(Effect("font", IDC_STOPLOSS)),
+              (std::vector<std::string>{Effect("font", IDC_STOPLOSS, "field"),
+                                        Effect("font", IDC_STOPLOSS, "result")}));
+    EXPECT_EQ(core.LastMode(), MODE_STOP_LOSS);
 }
 
 TEST(ResultUniversal, OpenEmptyUsesTheProfitSide)
@@ -174,7 +184,7 @@ TEST(ResultUniversal, OpenEmptyUsesTheProfitSide)
     CCalculatorCore core(form);
     core.OnResult();
     EXPECT_EQ(form.Text(IDC_OPENPOS), "1.20000");
-    EXPECT_EQ(core.m_nLastMode, MODE_OPEN_BY_PROFIT);
+    EXPECT_EQ(core.LastMode(), MODE_OPEN_BY_PROFIT);
 }
 
 TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
@@ -184,17 +194,19 @@ TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
     CCalculatorCore core(form);
     core.OnResult();
     ASSERT_EQ(form.Text(IDC_PROFIT), "1000.00");
-    ASSERT_EQ(core.m_nLastMode, MODE_PROFIT);
+    ASSERT_EQ(core.LastMode(), MODE_PROFIT);
 
     form.texts[IDC_TAKEPROFIT] = "1.2200";
     form.log.clear();
     core.OnResult();
     // The mark is left as it is: no font is set.
     // Stop loss and loss were never read: their derived figures stay "?".
-    EXPECT_EQ(form.log,
-              (std::vector<std::string>{"text 1020 2000.00", "text 1028 200.00", "text 1031 ?",
-                                        "text 1030 ?", "text 1029 10.00"}));
-    EXPECT_EQ(core.m_nLastMode, MODE_PROFIT);
+    EXPECT_EQ(form.log, (std::vector<std::string>{Effect("text", IDC_PROFIT, "2000.00"),
+                                                  Effect("text", IDC_PROFIT_PIPS, "200.00"),
+                                                  Effect("text", IDC_LOSS_PIPS, "?"),
+                                                  Effect("text", IDC_PROFIT_LOSS, "?"),
+                                                  Effect("text", IDC_ONE_PIP, "10.00")}));
+    EXPECT_EQ(core.LastMode(), MODE_PROFIT);
 }
 
 TEST(ResultUniversal, LastModeSurvivesModeButtonsAndRecomputesStopLoss)
@@ -204,12 +216,12 @@ TEST(ResultUniversal, LastModeSurvivesModeButtonsAndRecomputesStopLoss)
     CCalculatorCore core(form);
     core.OnResult();
     ASSERT_EQ(form.Text(IDC_STOPLOSS), "1.19500");
-    core.OnProfit();
-    core.OnUniversalMode();
+    core.OnModeButton(IDC_MODE_PROFIT);
+    core.OnModeButton(IDC_MODE_UNIVERSAL);
     form.texts[IDC_LOSS] = "1000";
     core.OnResult();
     EXPECT_EQ(form.Text(IDC_STOPLOSS), "1.19000");
-    EXPECT_EQ(core.m_nLastMode, MODE_STOP_LOSS);
+    EXPECT_EQ(core.LastMode(), MODE_STOP_LOSS);
 }
 
 TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
@@ -218,15 +230,16 @@ TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
     SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
     CCalculatorCore core(form);
     core.OnResult();
-    ASSERT_EQ(core.m_nLastMode, MODE_PROFIT);
+    ASSERT_EQ(core.LastMode(), MODE_PROFIT);
 
     for (auto& [id, text] : form.texts)
         if (id >= IDC_STOPLOSS && id <= IDC_PROFIT)
             text.clear();
     form.log.clear();
     core.OnResult();
-    EXPECT_EQ(form.log, (std::vector<std::string>{"text 1016 ?", "sel 1016 0 -1", "scroll 1016",
-                                                  "focus 1016"}));
+    EXPECT_EQ(form.log, (std::vector<std::string>{
+                            Effect("text", IDC_LEVERAGE, "?"), Effect("sel", IDC_LEVERAGE, "0 -1"),
+                            Effect("scroll", IDC_LEVERAGE), Effect("focus", IDC_LEVERAGE)}));
 }
 
 TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
@@ -236,10 +249,12 @@ TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
     form.texts[IDC_LEVERAGE] = "?";
     CCalculatorCore core(form);
     core.OnResult();
-    EXPECT_EQ(form.log, Then(Then(FieldFonts("field"), {"font 1020 result"}),
-                             {"text 1016 ?", "sel 1016 0 -1", "scroll 1016", "focus 1016"}));
+    EXPECT_EQ(form.log,
+              Then(Then(FieldFonts("field"), {Effect("font", IDC_PROFIT, "result")}),
+                   {Effect("text", IDC_LEVERAGE, "?"), Effect("sel", IDC_LEVERAGE, "0 -1"),
+                    Effect("scroll", IDC_LEVERAGE), Effect("focus", IDC_LEVERAGE)}));
     EXPECT_EQ(form.Text(IDC_PROFIT), "");
-    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+    EXPECT_EQ(core.LastMode(), MODE_NONE);
 }
 
 TEST(ResultUniversal, FailureKeepsTheFiguresOfEarlierIterations)
@@ -254,7 +269,7 @@ TEST(ResultUniversal, FailureKeepsTheFiguresOfEarlierIterations)
     EXPECT_EQ(form.Effects("box"),
               std::vector<std::string>{"box BUY Error|Take Profit must be bigger then Current "
                                        "Position"});
-    EXPECT_EQ(core.m_nLastMode, MODE_LOSS);
+    EXPECT_EQ(core.LastMode(), MODE_LOSS);
 }
 
 struct NothingRow {
@@ -271,7 +286,7 @@ TEST_P(ResultUniversalNothingTest, WithoutRuleOrEarlierFigureDoesNothing)
     CCalculatorCore core(form);
     core.OnResult();
     EXPECT_TRUE(form.log.empty());
-    EXPECT_EQ(core.m_nLastMode, MODE_NONE);
+    EXPECT_EQ(core.LastMode(), MODE_NONE);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 // Any bytes in any field: the Result command yields a figure, a direction
 // error or a marked field, and every text it writes is a number in the
 // field's format or "?".
-#include "FakeForm.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +176,7 @@ TEST(Robustness, AnyBytesInAnyFieldYieldAFigureOrAMarkedField)
                 }
                 form.texts[field] = text;
                 CCalculatorCore core(form);
-                core.m_nMode = mode;
+                Prepare(core, form, mode);
                 core.OnResult();
                 const std::string verdict = Judge(form, mode, field, text);
                 ASSERT_EQ(verdict, "") << "mode " << mode << " field " << field << " text '"

@@ -1,27 +1,18 @@
-// An in-memory form for the core's tests: it holds the texts, states and
-// fonts of the fields by id and records every effect the core has on it, in
-// order, in `log`.
+// An in-memory form for the core's tests and fuzz targets: it holds the
+// texts, states and fonts of the fields by id and records every effect the
+// core has on it, in order, in `log`.
 #pragma once
 
 #include "calc/CalcCore.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace calc::test {
-
-// Names the rows of a table of cases by their tag.
-struct TagName {
-    template <class Row> std::string operator()(const testing::TestParamInfo<Row>& row) const
-    {
-        return row.param.tag;
-    }
-};
 
 inline std::string FontName(FieldFont font)
 {
@@ -45,6 +36,14 @@ class FakeForm : public ICalcForm {
     // "font 1016 field", "enable 1014 0", "readonly 1016 1",
     // "direction 0 1", "version", "panel".
     std::vector<std::string> log;
+
+    // Ids the form has no field for: SetFocus fails on them.
+    std::set<int> missing;
+    // The last selection made and the field last given the focus (0: none).
+    int selId = 0;
+    int selStart = -2;
+    int selEnd = -2;
+    int focus = 0;
 
     bool panelHidden = true;
     int panelShown = 0;
@@ -74,11 +73,21 @@ class FakeForm : public ICalcForm {
     }
     void SetSel(int id, int start, int end) override
     {
+        selId = id;
+        selStart = start;
+        selEnd = end;
         log.push_back("sel " + std::to_string(id) + " " + std::to_string(start) + " " +
                       std::to_string(end));
     }
     void ScrollCaret(int id) override { log.push_back("scroll " + std::to_string(id)); }
-    void SetFocus(int id) override { log.push_back("focus " + std::to_string(id)); }
+    bool SetFocus(int id) override
+    {
+        if (missing.count(id) != 0)
+            return false;
+        focus = id;
+        log.push_back("focus " + std::to_string(id));
+        return true;
+    }
     void MessageBoxOk(const std::string& text, const std::string& caption) override
     {
         log.push_back("box " + caption + "|" + text);
@@ -121,6 +130,16 @@ class FakeForm : public ICalcForm {
         log.push_back("panel");
     }
 };
+
+// One entry of FakeForm::log: the word, the field's id and what follows.
+inline std::string Effect(const std::string& word, int id, const std::string& rest = {})
+{
+    std::string entry = word + " " + std::to_string(id);
+    // A text entry keeps its separator even for an empty text.
+    if (!rest.empty() || word == "text")
+        entry += " " + rest;
+    return entry;
+}
 
 using FieldTexts = std::vector<std::pair<int, std::string>>;
 

@@ -1,0 +1,32 @@
+// What the core's tests share: the in-memory form, the probe and the naming
+// of table rows.
+#pragma once
+
+#include "calc/testing/CoreProbe.h"
+#include "calc/testing/FakeForm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace calc::test {
+
+// Names the rows of a table of cases by their tag.
+struct TagName {
+    template <class Row> std::string operator()(const testing::TestParamInfo<Row>& row) const
+    {
+        return row.param.tag;
+    }
+};
+
+// Enters a mode (and a sell when `buy` is false) as the buttons do, then
+// forgets what that did to the form's log.
+inline void Prepare(CCalculatorCore& core, FakeForm& form, int mode, bool buy = true)
+{
+    core.EnterMode(mode);
+    if (!buy)
+        core.OnSell();
+    form.log.clear();
+}
+
+} // namespace calc::test
