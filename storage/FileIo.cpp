@@ -1,10 +1,12 @@
 #include "storage/FileIo.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,52 @@ void SetError(std::string* error, const std::string& path, std::string_view what
     if (error != nullptr) {
         *error = FileErrorText(path, what, err);
     }
+}
+
+void SetNotRegular(std::string* error, const std::string& path)
+{
+    if (error != nullptr) {
+        *error = path + ": not a regular file";
+    }
+}
+
+// Owns one open file descriptor and closes it once: at Close(), which reports
+// the result (a delayed write error can show there), or when it goes.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd = -1) noexcept : m_fd(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    // Closes the one held and takes `fd`.
+    void Reset(int fd)
+    {
+        Close();
+        m_fd = fd;
+    }
+    // 0, or -1 with errno set; closing a closed owner does nothing.
+    int Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd >= 0 ? ::close(fd) : 0;
+    }
+
+  private:
+    int m_fd;
+};
+
+// ::open, continued after an interruption.
+int OpenFile(const std::string& path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 // Writes every byte, continuing after short writes and interruptions.
@@ -38,6 +86,27 @@ bool WriteAll(int fd, std::string_view bytes)
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+struct StepFailure {
+    std::string_view what;
+    int err;
+};
+
+// The one write sequence of every file written here: all the bytes, a flush
+// to disk (when `durable`), and the close. The step that failed, if one did.
+std::optional<StepFailure> WriteFlushClose(FileDescriptor& fd, std::string_view bytes, bool durable)
+{
+    if (!WriteAll(fd.Get(), bytes)) {
+        return StepFailure{"cannot write", errno};
+    }
+    if (durable && ::fsync(fd.Get()) != 0) {
+        return StepFailure{"cannot flush to disk", errno};
+    }
+    if (fd.Close() != 0) {
+        return StepFailure{"cannot close", errno};
+    }
+    return std::nullopt;
 }
 
 // The folder part of a path: "." for a bare name, "/" for a name in the root.
@@ -78,11 +147,9 @@ bool FollowLinks(const std::string& path, std::string& target, int& err)
 // the rename, which has already taken effect, so it is not reported.
 void SyncFolderOf(const std::string& path)
 {
-    const std::string folder = FolderOf(path);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    const FileDescriptor fd(OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY));
+    if (fd.IsOpen()) {
+        ::fsync(fd.Get());
     }
 }
 
@@ -109,20 +176,17 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
                           std::string* error)
 {
     bytes.clear();
-    int fd;
-    do {
-        // Non-blocking, so a FIFO with no writer cannot hold the open.
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+    // Non-blocking, so a FIFO with no writer cannot hold the open.
+    FileDescriptor fd(OpenFile(path, O_RDONLY | O_NONBLOCK));
+    if (!fd.IsOpen()) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) {
             return ReadOutcome::Missing;
         }
         // A socket cannot be opened at all; say what it is.
         struct stat st {};
-        if (error != nullptr && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            *error = path + ": not a regular file";
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            SetNotRegular(error, path);
         } else {
             SetError(error, path, "cannot open", err);
         }
@@ -132,17 +196,12 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
     // Only a regular file: a FIFO, device or socket could block a read or
     // never end, and a folder has no bytes.
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        SetError(error, path, "cannot examine", err);
+    if (::fstat(fd.Get(), &st) != 0) {
+        SetError(error, path, "cannot examine", errno);
         return ReadOutcome::Failed;
     }
     if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (error != nullptr) {
-            *error = path + ": not a regular file";
-        }
+        SetNotRegular(error, path);
         return ReadOutcome::Failed;
     }
 
@@ -159,15 +218,13 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
             const std::size_t grown = bytes.size() > maxBytes / 2 ? maxBytes : bytes.size() * 2;
             bytes.resize(grown);
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const ssize_t n = ::read(fd.Get(), bytes.data() + used, bytes.size() - used);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            const int err = errno;
-            ::close(fd);
             bytes.clear();
-            SetError(error, path, "cannot read", err);
+            SetError(error, path, "cannot read", errno);
             return ReadOutcome::Failed;
         }
         if (n == 0) {
@@ -176,7 +233,6 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
         used += static_cast<std::size_t>(n);
     }
     bytes.resize(used);
-    ::close(fd);
     return ReadOutcome::Ok;
 }
 
@@ -199,18 +255,18 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
     }
 
     // A name of our own in the same folder, so the rename stays on one file system.
-    static unsigned long counter = 0;
+    static std::atomic<unsigned long> counter = 0;
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
+    FileDescriptor fd;
+    for (int attempt = 0; attempt < 1000 && !fd.IsOpen(); ++attempt) {
         temp = target + ".tmp." + IntText(::getpid()) + "." +
                IntText(static_cast<long long>(counter++));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
+        fd.Reset(OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL, 0666));
+        if (!fd.IsOpen() && errno != EEXIST) {
             break;
         }
     }
-    if (fd < 0) {
+    if (!fd.IsOpen()) {
         SetError(error, path, "cannot create a temporary file beside it", errno);
         return false;
     }
@@ -218,30 +274,18 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
     // Keep the permission bits of the file being replaced; a new file gets
     // 0666 less the umask, as any other file would.
     if (exists && S_ISREG(st.st_mode)) {
-        ::fchmod(fd, st.st_mode & 07777);
+        ::fchmod(fd.Get(), st.st_mode & 07777);
     }
 
-    const auto fail = [&](std::string_view what, int err) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    std::optional<StepFailure> failed = WriteFlushClose(fd, bytes, durable);
+    if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) {
+        failed = StepFailure{"cannot replace the file", errno};
+    }
+    if (failed) {
+        fd.Close();
         ::unlink(temp.c_str());
-        SetError(error, path, what, err);
+        SetError(error, path, failed->what, failed->err);
         return false;
-    };
-    if (!WriteAll(fd, bytes)) {
-        return fail("cannot write the temporary file", errno);
-    }
-    if (durable && ::fsync(fd) != 0) {
-        return fail("cannot flush the temporary file to disk", errno);
-    }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) {
-        return fail("cannot close the temporary file", errno);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        return fail("cannot replace the file", errno);
     }
     if (durable) {
         SyncFolderOf(target);
@@ -252,31 +296,18 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
 CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std::string* error,
                             unsigned mode)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    static_cast<mode_t>(mode & 07777));
-    if (fd < 0) {
+    FileDescriptor fd(
+        OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, static_cast<mode_t>(mode & 07777)));
+    if (!fd.IsOpen()) {
         const int err = errno;
         SetError(error, path, "cannot create", err);
         return err == EEXIST ? CreateOutcome::Exists : CreateOutcome::Failed;
     }
-    const auto fail = [&](std::string_view what, int err) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    if (const auto failed = WriteFlushClose(fd, bytes, true)) {
+        fd.Close();
         ::unlink(path.c_str());
-        SetError(error, path, what, err);
+        SetError(error, path, failed->what, failed->err);
         return CreateOutcome::Failed;
-    };
-    if (!WriteAll(fd, bytes)) {
-        return fail("cannot write", errno);
-    }
-    if (::fsync(fd) != 0) {
-        return fail("cannot flush to disk", errno);
-    }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) {
-        return fail("cannot close", errno);
     }
     return CreateOutcome::Created;
 }
@@ -291,29 +322,50 @@ bool FilePermissions(const std::string& path, unsigned& mode)
     return true;
 }
 
-bool WriteIntoFile(const std::string& path, std::string_view bytes, WriteAt where,
-                   std::string* error)
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error)
 {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (where == WriteAt::End ? O_APPEND : 0);
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-        SetError(error, path, "cannot open for writing", errno);
-        return false;
+    // Non-blocking, so a FIFO cannot hold the open; only a regular file is
+    // written, since only a regular file can be cut back after a failure.
+    FileDescriptor fd(OpenFile(path, O_WRONLY | O_APPEND | O_NONBLOCK));
+    std::string created; // the file this call made, removed again on a failure
+    if (!fd.IsOpen() && errno == ENOENT) {
+        // Missing (or a link to a missing file): made where the link points.
+        if (int err = 0; !FollowLinks(path, created, err)) {
+            SetError(error, path, "cannot follow the link", err);
+            return false;
+        }
+        fd.Reset(OpenFile(created, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666));
     }
-    if (!WriteAll(fd, bytes)) {
+    if (!fd.IsOpen()) {
         const int err = errno;
-        ::close(fd);
-        SetError(error, path, "cannot write", err);
+        struct stat st {};
+        if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            SetNotRegular(error, path);
+        } else {
+            SetError(error, path, "cannot open for writing", err);
+        }
         return false;
     }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        SetError(error, path, "cannot flush to disk", err);
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) {
+        SetError(error, path, "cannot examine", errno);
         return false;
     }
-    if (::close(fd) != 0) {
-        SetError(error, path, "cannot close", errno);
+    if (!S_ISREG(st.st_mode)) {
+        SetNotRegular(error, path);
+        return false;
+    }
+
+    if (const auto failed = WriteFlushClose(fd, bytes, true)) {
+        // Cut off what got in, through the path when the file is already closed.
+        if (!created.empty()) {
+            ::unlink(created.c_str());
+        } else if (fd.IsOpen() ? ::ftruncate(fd.Get(), st.st_size) != 0
+                               : ::truncate(path.c_str(), st.st_size) != 0) {
+            SetError(error, path, "cannot take back a failed append", errno);
+            return false;
+        }
+        SetError(error, path, failed->what, failed->err);
         return false;
     }
     return true;

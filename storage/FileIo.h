@@ -53,14 +53,11 @@ CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes,
 // when there is nothing to examine at the path.
 bool FilePermissions(const std::string& path, unsigned& mode);
 
-enum class WriteAt {
-    Start, // over the first bytes; later bytes of a longer file stay in place
-    End,   // after the file's content
-};
-// Opens the file without emptying it (creating it when missing) and writes
-// `bytes` at its start or its end, flushed to disk.
-bool WriteIntoFile(const std::string& path, std::string_view bytes, WriteAt where,
-                   std::string* error = nullptr);
+// Appends `bytes` to the end of a regular file (creating it when missing,
+// where a link points), flushed to disk. On any failure the file is left as it
+// was: the bytes that got in are cut off again, and a file this call created
+// is removed. A FIFO, device or folder is not written: false.
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 // Decimal text of an integer, independent of the process locale.
 std::string IntText(long long value);
