@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -13,6 +15,15 @@
 namespace storage {
 
 namespace {
+
+void (*g_writeStepHook)(WriteStep) = nullptr;
+
+void Step(WriteStep step)
+{
+    if (g_writeStepHook != nullptr) {
+        g_writeStepHook(step);
+    }
+}
 
 void SetError(std::string* error, const std::string& path, std::string_view what, int err)
 {
@@ -100,12 +111,15 @@ std::optional<StepFailure> WriteFlushClose(FileDescriptor& fd, std::string_view 
     if (!WriteAll(fd.Get(), bytes)) {
         return StepFailure{"cannot write", errno};
     }
+    Step(WriteStep::Written);
     if (durable && ::fsync(fd.Get()) != 0) {
         return StepFailure{"cannot flush to disk", errno};
     }
+    Step(WriteStep::Flushed);
     if (fd.Close() != 0) {
         return StepFailure{"cannot close", errno};
     }
+    Step(WriteStep::Closed);
     return std::nullopt;
 }
 
@@ -114,6 +128,12 @@ std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Follows symbolic links from `path` until it names something that is not a
@@ -153,7 +173,67 @@ void SyncFolderOf(const std::string& path)
     }
 }
 
+// Temporary files of a replacement are named "<name>.tmp.<pid>.<n>".
+std::string TemporaryPrefix(const std::string& target)
+{
+    return NameOf(target) + ".tmp.";
+}
+
+// The process id in a temporary file's name after its prefix, or 0 when the
+// rest is not "<pid>.<n>".
+pid_t TemporaryOwner(std::string_view rest)
+{
+    const std::size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot + 1 == rest.size()) {
+        return 0;
+    }
+    for (const char c : rest.substr(dot + 1)) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+    }
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dot, pid);
+    return ec == std::errc() && end == rest.data() + dot ? pid : 0;
+}
+
+// A process with this id no longer exists. The calling process has no
+// temporary file outside a replacement, so its own id counts as gone: that
+// file was left by an earlier process that had the same id.
+bool ProcessIsGone(pid_t pid)
+{
+    return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+int RemoveStaleTemporariesOf(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.substr(0, prefix.size()) != prefix) {
+            continue;
+        }
+        const pid_t owner = TemporaryOwner(name.substr(prefix.size()));
+        if (owner > 0 && ProcessIsGone(owner) && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) {
+            ++removed;
+        }
+    }
+    ::closedir(dir);
+    return removed;
+}
+
 } // namespace
+
+void SetWriteStepHook(void (*hook)(WriteStep))
+{
+    g_writeStepHook = hook;
+}
 
 std::string IntText(long long value)
 {
@@ -254,7 +334,11 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
         return false;
     }
 
-    // A name of our own in the same folder, so the rename stays on one file system.
+    // What an earlier process left when it ended part-way goes first.
+    RemoveStaleTemporariesOf(target);
+
+    // A name of our own in the same folder, so the rename stays on one file
+    // system; the process id in it tells a later run whether it is stale.
     static std::atomic<unsigned long> counter = 0;
     std::string temp;
     FileDescriptor fd;
@@ -270,6 +354,7 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
         SetError(error, path, "cannot create a temporary file beside it", errno);
         return false;
     }
+    Step(WriteStep::Opened);
 
     // Keep the permission bits of the file being replaced; a new file gets
     // 0666 less the umask, as any other file would.
@@ -287,10 +372,18 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
         SetError(error, path, failed->what, failed->err);
         return false;
     }
+    Step(WriteStep::Renamed);
     if (durable) {
         SyncFolderOf(target);
     }
     return true;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path)
+{
+    std::string target;
+    int err = 0;
+    return FollowLinks(path, target, err) ? RemoveStaleTemporariesOf(target) : 0;
 }
 
 CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std::string* error,
@@ -303,6 +396,7 @@ CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std
         SetError(error, path, "cannot create", err);
         return err == EEXIST ? CreateOutcome::Exists : CreateOutcome::Failed;
     }
+    Step(WriteStep::Opened);
     if (const auto failed = WriteFlushClose(fd, bytes, true)) {
         fd.Close();
         ::unlink(path.c_str());
@@ -355,6 +449,7 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
         SetNotRegular(error, path);
         return false;
     }
+    Step(WriteStep::Opened);
 
     if (const auto failed = WriteFlushClose(fd, bytes, true)) {
         // Cut off what got in, through the path when the file is already closed.

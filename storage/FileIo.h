@@ -59,6 +59,18 @@ bool FilePermissions(const std::string& path, unsigned& mode);
 // is removed. A FIFO, device or folder is not written: false.
 bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+// Removes the temporary files that replacing `path` left behind when the
+// process doing it ended part-way (killed, or the machine stopped): those
+// named for a process that no longer runs. ReplaceFileAtomically does this
+// first; start-up may do it too. Gives how many were removed.
+int RemoveStaleTemporaryFiles(const std::string& path);
+
+// The steps of a write, in order; Renamed only when a file is replaced.
+enum class WriteStep { Opened, Written, Flushed, Closed, Renamed };
+// When set, called after each step of every write: lets a test stop the
+// process at a chosen step. The program never sets it.
+void SetWriteStepHook(void (*hook)(WriteStep));
+
 // Decimal text of an integer, independent of the process locale.
 std::string IntText(long long value);
 

@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -357,5 +359,136 @@ TEST(ReplaceFileAtomically, OwnerWritableFileIsReplacedKeepingItsMode)
     ::chmod(file.c_str(), 0600);
     EXPECT_EQ(qvtest::ReadBytes(file), "new");
 }
+
+// --- ReplaceFileAtomically: a process killed part-way ------------------------
+
+// The step at which the child process of a kill test stops itself.
+storage::WriteStep g_killAt = storage::WriteStep::Opened;
+
+void KillAtChosenStep(storage::WriteStep step)
+{
+    if (step == g_killAt) {
+        ::raise(SIGKILL);
+    }
+}
+
+// Runs a replacement of `path` in a child process that is killed right after
+// `step`; gives the child's process id once it is gone.
+pid_t ReplaceAndBeKilled(const std::string& path, std::string_view bytes, storage::WriteStep step)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        g_killAt = step;
+        storage::SetWriteStepHook(&KillAtChosenStep);
+        storage::ReplaceFileAtomically(path, bytes);
+        ::_exit(3); // the kill did not come
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    return child;
+}
+
+struct KillCase {
+    const char* tag;
+    storage::WriteStep step;
+    bool replaced;      // the file holds the new bytes after the kill
+    bool leftTemporary; // a temporary file stays until the next save
+};
+
+class KilledSave : public ::testing::TestWithParam<KillCase> {};
+
+// The file is never torn or emptied, and what the killed save left beside it
+// is gone after the next save, which still succeeds.
+TEST_P(KilledSave, NeverTearsTheFileAndLeavesNothingBehind)
+{
+    const KillCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("template.dat");
+    const std::string oldBytes(5000, 'o');
+    const std::string newBytes(7000, 'n');
+    qvtest::WriteBytes(path, oldBytes);
+
+    ReplaceAndBeKilled(path, newBytes, c.step);
+    EXPECT_EQ(qvtest::ReadBytes(path), c.replaced ? newBytes : oldBytes);
+    EXPECT_EQ(qvtest::Entries(dir.Path()).size(), c.leftTemporary ? 2u : 1u);
+
+    std::string error;
+    ASSERT_TRUE(storage::ReplaceFileAtomically(path, "next", &error)) << error;
+    EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"template.dat"});
+    EXPECT_EQ(qvtest::ReadBytes(path), "next");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KilledSave,
+    ::testing::Values(KillCase{"after_open", storage::WriteStep::Opened, false, true},
+                      KillCase{"after_write", storage::WriteStep::Written, false, true},
+                      KillCase{"after_flush", storage::WriteStep::Flushed, false, true},
+                      KillCase{"after_close", storage::WriteStep::Closed, false, true},
+                      KillCase{"after_rename", storage::WriteStep::Renamed, true, false}),
+    qvtest::ByTag());
+
+TEST(KilledSave, LeftoversNeverAccumulateAndGoWhenAskedThroughALink)
+{
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("dotfiles").c_str(), 0700), 0);
+    qvtest::WriteBytes(dir.File("dotfiles/data.dat"), "old");
+    const std::string link = dir.File("data.dat");
+    ASSERT_EQ(::symlink("dotfiles/data.dat", link.c_str()), 0);
+    for (int i = 0; i < 3; ++i) {
+        ReplaceAndBeKilled(link, "new", storage::WriteStep::Written);
+    }
+    // Each save first removed what the one before it left.
+    EXPECT_EQ(qvtest::Entries(dir.File("dotfiles")).size(), 2u);
+    EXPECT_EQ(storage::RemoveStaleTemporaryFiles(link), 1);
+    EXPECT_EQ(qvtest::Entries(dir.File("dotfiles")), std::vector<std::string>{"data.dat"});
+    EXPECT_EQ(qvtest::ReadBytes(link), "old");
+}
+
+// Which names beside the file count as stale temporary files.
+struct StaleCase {
+    const char* tag;
+    std::string (*name)(pid_t gone); // `gone`: a process id that no longer runs
+    bool removed;
+};
+
+class StaleTemporary : public ::testing::TestWithParam<StaleCase> {};
+
+TEST_P(StaleTemporary, IsRemovedOnlyWhenItsProcessIsGone)
+{
+    const StaleCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string name = c.name(child);
+    qvtest::WriteBytes(dir.File(name), "copy");
+    qvtest::WriteBytes(dir.File("pos.dat"), "1\r\n2\r\n");
+
+    EXPECT_EQ(storage::RemoveStaleTemporaryFiles(dir.File("pos.dat")), c.removed ? 1 : 0);
+    EXPECT_EQ(qvtest::Exists(dir.File(name)), !c.removed);
+    EXPECT_EQ(qvtest::ReadBytes(dir.File("pos.dat")), "1\r\n2\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StaleTemporary,
+    ::testing::Values(
+        StaleCase{"process_gone",
+                  [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone) + ".0"; }, true},
+        StaleCase{"own_id_from_an_earlier_run",
+                  [](pid_t) { return "pos.dat.tmp." + std::to_string(::getpid()) + ".7"; }, true},
+        StaleCase{"process_running", [](pid_t) { return std::string("pos.dat.tmp.1.0"); }, false},
+        StaleCase{"other_file",
+                  [](pid_t gone) { return "data.dat.tmp." + std::to_string(gone) + ".0"; }, false},
+        StaleCase{"backup_copy", [](pid_t) { return std::string("pos.dat.bak"); }, false},
+        StaleCase{"no_counter", [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone); },
+                  false},
+        StaleCase{"letters_after",
+                  [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone) + ".0x"; }, false},
+        StaleCase{"not_a_number", [](pid_t) { return std::string("pos.dat.tmp.x.0"); }, false}),
+    qvtest::ByTag());
 
 } // namespace
