@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 
@@ -463,5 +464,66 @@ TEST(StateReadOnly, ADataFileItsOwnerProtectedIsLeftAlone)
     EXPECT_NE(error.find("read-only"), std::string::npos) << error;
     EXPECT_EQ(qvtest::ReadBytes(path), old);
 }
+
+// --- State files that are not regular files ------------------------------------
+
+struct UnusableStateCase {
+    const char* tag;
+    // Puts something at `path` that is not a regular file, or a huge one.
+    void (*make)(const std::string& path);
+};
+
+class UnusableStateFile : public ::testing::TestWithParam<UnusableStateCase> {};
+
+// A FIFO would block start-up for ever and /dev/zero would fill memory: each
+// reads at once as a file that cannot be read, and a huge sparse file costs
+// no more than its first bytes.
+TEST_P(UnusableStateFile, ReadsAtOnceWithoutFault)
+{
+    const UnusableStateCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string pos = dir.File("pos.dat");
+    const std::string data = dir.File("data.dat");
+    c.make(pos);
+    c.make(data);
+    int left = 11;
+    int top = 22;
+    const bool posRead = storage::LoadWindowPos(pos, left, top);
+    int index = 42;
+    bool topMost = false;
+    bool panelHidden = true;
+    const bool dataRead = storage::LoadStateData(data, index, topMost, panelHidden);
+    EXPECT_EQ(posRead, dataRead);
+    if (posRead) { // the huge file's first bytes are zero bytes: empty texts
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(index, 0);
+        EXPECT_FALSE(topMost);
+        EXPECT_FALSE(panelHidden);
+    } else {
+        EXPECT_EQ(left, 11);
+        EXPECT_EQ(top, 22);
+        EXPECT_EQ(index, 0);
+        EXPECT_TRUE(topMost);
+        EXPECT_TRUE(panelHidden);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableStateFile,
+    ::testing::Values(UnusableStateCase{"fifo",
+                                        [](const std::string& p) {
+                                            ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                        }},
+                      UnusableStateCase{"link_to_dev_zero",
+                                        [](const std::string& p) {
+                                            ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0);
+                                        }},
+                      UnusableStateCase{"sparse_terabyte",
+                                        [](const std::string& p) {
+                                            qvtest::WriteBytes(p, "");
+                                            ASSERT_EQ(::truncate(p.c_str(), 1LL << 40), 0);
+                                        }}),
+    qvtest::ByTag());
 
 } // namespace

@@ -1,5 +1,6 @@
-// Where the calculator window opens: the rule over the stored corner and the
-// screens, and the window itself started from a "pos.dat" off the screen.
+// What start-up restores from "pos.dat" and "data.dat": where the window
+// opens (the rule over the stored corner and the screens, and the window
+// started from a place off the screen), and state files that cannot be used.
 #include "CalcWindowTest.h"
 
 #include "app/WindowPlace.h"
@@ -10,6 +11,8 @@
 #include <QStyle>
 
 #include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace apptest;
@@ -150,5 +153,38 @@ TEST_F(PlacementTest, AStoredPlaceOnTheScreenIsKept)
     EXPECT_EQ(Dlg().pos(), QPoint(40, 30));
     ExpectTitleBarOnScreen(Dlg());
 }
+
+// A FIFO would block start-up for ever, /dev/zero would fill memory: the
+// window opens as on a first run.
+struct UnusableCase {
+    const char* tag;
+    void (*make)(const std::string& path);
+};
+
+class UnusableStateFilesTest : public CalcWindowTest,
+                               public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableStateFilesTest, StartUpOpensTheWindowWithTheFirstRunState)
+{
+    GetParam().make(storage::GetDataFilePath("pos.dat")); // makes the folder
+    GetParam().make(DataPath("data.dat"));
+    Start();
+    EXPECT_TRUE(Dlg().isVisible());
+    EXPECT_EQ(Dlg().pos(), QPoint(0, 0));
+    EXPECT_TRUE(Dlg().TopMost());
+    EXPECT_EQ(TemplateList()->currentIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnusableStateFilesTest,
+                         ::testing::Values(UnusableCase{"fifo",
+                                                        [](const std::string& p) {
+                                                            ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                                        }},
+                                           UnusableCase{
+                                               "link_to_dev_zero",
+                                               [](const std::string& p) {
+                                                   ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0);
+                                               }}),
+                         [](const auto& row) { return std::string(row.param.tag); });
 
 } // namespace
