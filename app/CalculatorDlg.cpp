@@ -8,6 +8,7 @@
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/DataFiles.h"
+#include "storage/FileIo.h"
 #include "storage/Report.h"
 
 #include <QAbstractButton>
@@ -170,6 +171,10 @@ bool CCalculatorDlg::OnInitDialog()
     m_resultFont = controls::FigureFont(font());
     m_fieldFont = m_resultFont;
     m_core.MarkResultField(FieldFont::Field, MODE_NONE, false);
+
+    // What a save killed part-way in an earlier run left beside the files.
+    for (const std::string* path : {&m_strTemplatePath, &m_strPosPath, &m_strDataPath})
+        storage::RemoveStaleTemporaryFiles(*path);
 
     // Without "pos.dat" the window opens at the screen's top-left corner. Its
     // title bar always lands on a screen; a stored place off every screen is

@@ -62,7 +62,7 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
 // Removes the temporary files that replacing `path` left behind when the
 // process doing it ended part-way (killed, or the machine stopped): those
 // named for a process that no longer runs. ReplaceFileAtomically does this
-// first; start-up may do it too. Gives how many were removed.
+// first, and start-up does it for each file. Gives how many were removed.
 int RemoveStaleTemporaryFiles(const std::string& path);
 
 // The steps of a write, in order; Renamed only when a file is replaced.

@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -186,5 +187,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, UnusableStateFilesTest,
                                                    ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0);
                                                }}),
                          [](const auto& row) { return std::string(row.param.tag); });
+
+// A save killed part-way in an earlier run left temporary files beside the
+// three files; start-up removes those whose process is gone.
+TEST_F(PlacementTest, StartUpRemovesTemporaryFilesOfSavesThatWereKilled)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child);
+
+    storage::GetDataFilePath("template.dat"); // makes the folder
+    for (const std::string name : {"template.dat.tmp.", "pos.dat.tmp.", "data.dat.tmp."})
+        WriteBytes(DataPath(name + gone + ".0"), "a copy");
+    // Process 1 always runs: its save is left alone.
+    WriteBytes(DataPath("template.dat.tmp.1.0"), "a running save's");
+
+    Start();
+    EXPECT_EQ(DataFolderEntries(),
+              (std::vector<std::string>{"template.dat", "template.dat.tmp.1.0"}));
+}
 
 } // namespace
