@@ -2,11 +2,13 @@
 
 #include "Setting.h"
 #include "Variant.h"
+#include "WindowPlace.h"
 
 #include "controls/AboutDlg.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/DataFiles.h"
+#include "storage/FileIo.h"
 #include "storage/Report.h"
 
 #include <QAbstractButton>
@@ -16,9 +18,11 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -37,6 +41,27 @@ constexpr const char* kEditTemplateItem = "Edit template...";
 ScreenRect ToScreenRect(const QRect& r)
 {
     return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
+
+// Where a window whose top-left corner is stored at (left, top) opens: its
+// title bar on a screen's available area.
+WindowPlace PlaceOnScreens(const QWidget& window, int left, int top)
+{
+    // The primary screen first, so it wins a tie.
+    std::vector<ScreenRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.push_back(ToScreenRect(primary->availableGeometry()));
+    for (const QScreen* s : QGuiApplication::screens()) {
+        if (s != primary)
+            areas.push_back(ToScreenRect(s->availableGeometry()));
+    }
+    // Before the window is first shown it has no frame yet: the style's
+    // title bar height stands in for the window manager's.
+    const int frameTop = window.geometry().top() - window.frameGeometry().top();
+    const int titleHeight =
+        std::max(frameTop, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return PlaceWindow(left, top, window.frameGeometry().width(), titleHeight, areas);
 }
 
 // Tooltips, in the order the tools are registered. The edit fields and the
@@ -128,11 +153,21 @@ bool CCalculatorDlg::OnInitDialog()
     m_fieldFont = m_resultFont;
     m_core.MarkResultField(FieldFont::Field, MODE_NONE, false);
 
-    // Without "pos.dat" the window opens at the screen's top-left corner.
-    if (storage::LoadWindowPos(m_strPosPath, m_nWindowX, m_nWindowY))
-        move(m_nWindowX, m_nWindowY);
-    else
-        move(0, 0);
+    // What a save killed part-way in an earlier run left beside the files.
+    for (const std::string* path : {&m_strTemplatePath, &m_strPosPath, &m_strDataPath})
+        storage::RemoveStaleTemporaryFiles(*path);
+
+    // Without "pos.dat" the window opens at the screen's top-left corner. Its
+    // title bar always lands on a screen; a stored place off every screen is
+    // replaced by the one it is moved to, so it is not saved back.
+    const bool posLoaded = storage::LoadWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
+    const WindowPlace place =
+        PlaceOnScreens(*this, posLoaded ? m_nWindowX : 0, posLoaded ? m_nWindowY : 0);
+    if (posLoaded && !place.asStored) {
+        m_nWindowX = place.left;
+        m_nWindowY = place.top;
+    }
+    move(place.left, place.top);
 
     storage::LoadStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
     // An index that names no template is brought into the list, so start-up
@@ -144,6 +179,14 @@ bool CCalculatorDlg::OnInitDialog()
 
     // Puts the window in its band and shows it.
     ApplyTopMost();
+    // Shown, the window has its frame, which may reach past the place worked
+    // out without it: the title bar is brought onto the screen again.
+    const WindowPlace framed = PlaceOnScreens(*this, pos().x(), pos().y());
+    if (!framed.asStored) {
+        m_nWindowX = framed.left;
+        m_nWindowY = framed.top;
+        move(framed.left, framed.top);
+    }
     return true;
 }
 

@@ -6,15 +6,23 @@
 //  - the first 12 input bytes as values (left, top; index, top-most, panel
 //    hidden): the written text reads back as those values, also when the
 //    "data.dat" record is written over the start of an older file made of the
-//    rest of the input (bytes beyond the record stay in place).
+//    rest of the input (bytes beyond the record stay in place);
+//  - the same through real files in a temporary folder of the run: the input
+//    as "pos.dat" and "data.dat" reads as its text does, and each save reads
+//    back as the values saved, over any older file, with nothing left beside
+//    the file.
 #include "storage/DataFiles.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +44,93 @@ int IntAt(std::string_view input, std::size_t offset)
     int value;
     std::memcpy(&value, &u, sizeof value);
     return value;
+}
+
+// A folder of this run, removed when the process ends normally. The name
+// is never destroyed, so the removal at exit can still use it.
+const std::string& RunFolder()
+{
+    static const std::string* const folder = [] {
+        // In memory when there is such a folder: every save flushes to disk.
+        std::error_code ec;
+        const std::string base = std::filesystem::is_directory("/dev/shm", ec)
+                                     ? std::string("/dev/shm")
+                                     : std::filesystem::temp_directory_path().string();
+        auto* name = new std::string(base + "/qv-fuzz-XXXXXX");
+        Check(::mkdtemp(name->data()) != nullptr);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(RunFolder(), ec);
+        });
+        return name;
+    }();
+    return *folder;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Check(static_cast<bool>(out));
+}
+
+// The folder holds exactly the one file: no temporary file stayed.
+void CheckOnlyFile(const std::string& name)
+{
+    DIR* dir = ::opendir(RunFolder().c_str());
+    Check(dir != nullptr);
+    int entries = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view n = entry->d_name;
+        if (n != "." && n != "..") {
+            Check(n == name);
+            ++entries;
+        }
+    }
+    ::closedir(dir);
+    Check(entries == 1);
+}
+
+// The file readers and writers on real files.
+void CheckFiles(std::string_view input, int wantLeft, int wantTop, int wantIndex, bool wantTopMost,
+                bool wantPanelHidden)
+{
+    const std::string pos = RunFolder() + "/pos.dat";
+    const std::string data = RunFolder() + "/data.dat";
+
+    // The input as each file reads as its text does.
+    WriteFile(pos, input);
+    int left = 1;
+    int top = 2;
+    Check(storage::LoadWindowPos(pos, left, top));
+    int textLeft = 3;
+    int textTop = 4;
+    storage::ParseWindowPosText(input, textLeft, textTop);
+    Check(left == textLeft && top == textTop);
+
+    // Saved over it, the values read back, and the file is the text alone.
+    Check(storage::SaveWindowPos(pos, wantLeft, wantTop));
+    Check(storage::LoadWindowPos(pos, left, top));
+    Check(left == wantLeft && top == wantTop);
+    CheckOnlyFile("pos.dat");
+    Check(::unlink(pos.c_str()) == 0);
+
+    WriteFile(data, input);
+    int index = 5;
+    bool topMost = false;
+    bool panelHidden = false;
+    Check(storage::LoadStateData(data, index, topMost, panelHidden));
+    int textIndex = 6;
+    bool textTopMost = true;
+    bool textPanelHidden = true;
+    storage::ParseStateDataText(input, textIndex, textTopMost, textPanelHidden);
+    Check(index == textIndex && topMost == textTopMost && panelHidden == textPanelHidden);
+
+    Check(storage::SaveStateData(data, wantIndex, wantTopMost, wantPanelHidden));
+    Check(storage::LoadStateData(data, index, topMost, panelHidden));
+    Check(index == wantIndex && topMost == wantTopMost && panelHidden == wantPanelHidden);
+    CheckOnlyFile("data.dat");
+    Check(::unlink(data.c_str()) == 0);
 }
 
 } // namespace
@@ -82,5 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.replace(0, record.size(), record);
     storage::ParseStateDataText(file, index, topMost, panelHidden);
     Check(index == wantIndex && topMost == wantTopMost && panelHidden == wantPanelHidden);
+
+    CheckFiles(input, wantLeft, wantTop, wantIndex, wantTopMost, wantPanelHidden);
     return 0;
 }
