@@ -1,7 +1,9 @@
 #include "Dialog.h"
 
+#include "AccessibleButton.h"
 #include "FrameCacheStyle.h"
 #include "PageWarmup.h"
+#include "WindowHints.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>
@@ -277,7 +279,11 @@ void CEdit::contextMenuEvent(QContextMenuEvent* event)
 
 // --- Dialog ----------------------------------------------------------------------
 
-CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId) {}
+CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId)
+{
+    // Buttons activated over the accessibility bus run their click.
+    InstallAccessibleButtons();
+}
 
 CDialog::~CDialog() = default;
 
@@ -582,6 +588,8 @@ void CDialog::reject()
 void CDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Before the window is mapped, so the window manager decorates it right.
+    ApplyWindowManagerHints(this);
     if (QBackingStore* store = backingStore(); store && store->size() != size()) {
         store->resize(size());
         // The new image is drawn into right away: have its pages mapped on
