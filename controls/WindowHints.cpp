@@ -1,10 +1,12 @@
 #include "WindowHints.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -174,6 +176,16 @@ std::optional<QRect> NativeFrameGeometry(QWidget* window)
         right = static_cast<int>(extents[1]);
         top = static_cast<int>(extents[2]);
         bottom = static_cast<int>(extents[3]);
+    } else if (const QWindow* handle = window->windowHandle()) {
+        // A window manager that announces no extents: the frame as Qt found
+        // it (from the window's parents), in device pixels.
+        const QMargins m = handle->frameMargins();
+        const qreal dpr = handle->devicePixelRatio();
+        const auto scaled = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+        left = scaled(m.left());
+        right = scaled(m.right());
+        top = scaled(m.top());
+        bottom = scaled(m.bottom());
     }
     return QRect(x - left, y - top, width + left + right, height + top + bottom);
 }

@@ -57,7 +57,8 @@ bool ApplyWindowManagerHints(QWidget* window);
 
 // The window's outer rectangle on the screen, its frame included, in device
 // pixels: the client area as the X server has it plus the frame extents the
-// window manager announces. Nothing when not on X11.
+// window manager announces (or, without them, Qt's frame margins scaled).
+// Nothing when not on X11.
 std::optional<QRect> NativeFrameGeometry(QWidget* window);
 
 // Moves and sizes a frameless top-level window to `rect` in device pixels,

@@ -178,6 +178,7 @@ struct DockCase {
     const char* tag;
     bool nearRightEdge; // too little room on the right: the panel docks left
     std::uint32_t extents[4];
+    bool announced = true; // false: no _NET_FRAME_EXTENTS (and, without a window manager, no frame)
 };
 
 class DockX11Test : public X11Test, public ::testing::WithParamInterface<DockCase> {};
@@ -187,8 +188,11 @@ TEST_P(DockX11Test, PanelIsEdgeToEdgeWithTheFrameAndAsTall)
     const DockCase& c = GetParam();
     Start();
     const auto win = static_cast<xcb_window_t>(Dlg().winId());
-    xcb_change_property(Conn(), XCB_PROP_MODE_REPLACE, win, Atom("_NET_FRAME_EXTENTS"),
-                        XCB_ATOM_CARDINAL, 32, 4, c.extents);
+    if (c.announced)
+        xcb_change_property(Conn(), XCB_PROP_MODE_REPLACE, win, Atom("_NET_FRAME_EXTENTS"),
+                            XCB_ATOM_CARDINAL, 32, 4, c.extents);
+    else
+        xcb_delete_property(Conn(), win, Atom("_NET_FRAME_EXTENTS"));
     Sync();
     const QRect screen = Dlg().screen()->geometry();
     const int x = c.nearRightEdge ? screen.right() - Dlg().width() - 20 : 101;
@@ -224,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DockCase{"right_thin_border", false, {1, 1, 20, 1}},
                       DockCase{"right_wide_border", false, {3, 3, 27, 3}},
                       DockCase{"left_thin_border", true, {1, 1, 20, 1}},
-                      DockCase{"right_no_frame", false, {0, 0, 0, 0}}),
+                      DockCase{"right_no_frame", false, {0, 0, 0, 0}},
+                      DockCase{"right_no_extents_announced", false, {0, 0, 0, 0}, false}),
     [](const auto& row) { return std::string(row.param.tag); });
 
 } // namespace
