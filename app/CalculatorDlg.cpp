@@ -539,8 +539,8 @@ void CCalculatorDlg::DockSettingPanelNative(const QRect& window, int panelWidth,
     // in device pixels puts the panel edge to edge with the frame.
     const qreal dpr = devicePixelRatioF();
     const auto scaled = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
-    const ScreenRect nativeDesktop{scaled(desktop.left), scaled(desktop.top),
-                                   scaled(desktop.right), scaled(desktop.bottom)};
+    const ScreenRect nativeDesktop{scaled(desktop.left), scaled(desktop.top), scaled(desktop.right),
+                                   scaled(desktop.bottom)};
     const ScreenRect panel{0, 0, scaled(panelWidth), 1};
     const ScreenRect n = DockPanelRect(ToScreenRect(window), panel, nativeDesktop);
     controls::SetNativeGeometry(m_pSettingPanel, QRect(n.left, n.top, n.Width(), n.Height()));

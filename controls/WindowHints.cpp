@@ -135,12 +135,11 @@ bool ApplyWindowManagerHints(QWidget* window)
     const auto w = static_cast<xcb_window_t>(window->winId());
     const Qt::WindowFlags flags = window->windowFlags();
     if ((flags & Qt::WindowType_Mask) == Qt::Tool) {
-        AddNetWmStates(c, w,
-                       {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")});
+        AddNetWmStates(
+            c, w, {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")});
     } else if (IsFixedSize(window) && !(flags & Qt::FramelessWindowHint)) {
         const MotifHints h = FixedSizeMotifHints(flags);
-        const std::uint32_t data[5] = {h.flags, h.functions, h.decorations, h.inputMode,
-                                       h.status};
+        const std::uint32_t data[5] = {h.flags, h.functions, h.decorations, h.inputMode, h.status};
         const xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, 5, data);
     }

@@ -38,7 +38,8 @@ class DesktopTest : public CalcWindowTest {
         QAccessibleActionInterface* actions = iface->actionInterface();
         ASSERT_NE(actions, nullptr);
         ASSERT_TRUE(actions->actionNames().contains(action))
-            << w->objectName().toStdString() << " offers " << actions->actionNames().join(',').toStdString();
+            << w->objectName().toStdString() << " offers "
+            << actions->actionNames().join(',').toStdString();
         actions->doAction(action);
         QCoreApplication::processEvents();
     }
@@ -46,7 +47,7 @@ class DesktopTest : public CalcWindowTest {
     {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         return iface && iface->actionInterface() ? iface->actionInterface()->actionNames()
-                                                  : QStringList();
+                                                 : QStringList();
     }
     void Activate(QWidget* window)
     {
@@ -111,13 +112,17 @@ std::vector<ActionCase> ActionCases()
              EXPECT_TRUE(d.IsChecked(calc::IDC_BUY));
              EXPECT_FALSE(d.IsChecked(calc::IDC_SELL));
          }},
-        {"stop_loss_mode_toggle", {{calc::IDC_MODE_STOPLOSS, "Toggle"}},
+        {"stop_loss_mode_toggle",
+         {{calc::IDC_MODE_STOPLOSS, "Toggle"}},
          modeIs(calc::MODE_STOP_LOSS, calc::IDC_MODE_STOPLOSS)},
-        {"take_profit_mode_press", {{calc::IDC_MODE_TAKEPROFIT, "Press"}},
+        {"take_profit_mode_press",
+         {{calc::IDC_MODE_TAKEPROFIT, "Press"}},
          modeIs(calc::MODE_TAKE_PROFIT, calc::IDC_MODE_TAKEPROFIT)},
-        {"loss_mode_toggle", {{calc::IDC_MODE_LOSS, "Toggle"}},
+        {"loss_mode_toggle",
+         {{calc::IDC_MODE_LOSS, "Toggle"}},
          modeIs(calc::MODE_LOSS, calc::IDC_MODE_LOSS)},
-        {"profit_mode_toggle", {{calc::IDC_MODE_PROFIT, "Toggle"}},
+        {"profit_mode_toggle",
+         {{calc::IDC_MODE_PROFIT, "Toggle"}},
          modeIs(calc::MODE_PROFIT, calc::IDC_MODE_PROFIT)},
         {"universal_mode_after_loss_mode",
          {{calc::IDC_MODE_LOSS, "Toggle"}, {calc::IDC_MODE_UNIVERSAL, "Toggle"}},
@@ -125,13 +130,15 @@ std::vector<ActionCase> ActionCases()
              EXPECT_EQ(d.Core().m_nMode, calc::MODE_UNIVERSAL);
              EXPECT_TRUE(d.IsChecked(calc::IDC_MODE_UNIVERSAL));
          }},
-        {"more_press_opens_the_panel", {{calc::IDC_MORE, "Press"}},
+        {"more_press_opens_the_panel",
+         {{calc::IDC_MORE, "Press"}},
          [](DesktopTest&, D& d) {
              EXPECT_FALSE(d.PanelHidden());
              EXPECT_TRUE(d.SettingPanel()->isVisible());
              EXPECT_EQ(d.GetFieldText(calc::IDC_MORE), "<<");
          }},
-        {"top_press_leaves_the_top_band", {{calc::IDC_TOP, "Press"}},
+        {"top_press_leaves_the_top_band",
+         {{calc::IDC_TOP, "Press"}},
          [](DesktopTest&, D& d) { EXPECT_FALSE(d.TopMost()); }},
         // Stop Loss mode reads the empty Open Pos, which is marked.
         {"result_press_in_stop_loss_mode",
@@ -271,14 +278,13 @@ TEST_P(TemplateWheelTest, StopsAtTheLastTemplate)
     EXPECT_EQ(tmpl::g_nTemplate, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wheel, TemplateWheelTest,
-    ::testing::Values(WheelCase{"three_down_from_the_first", 0, {1, 1, 1}, 2},
-                      WheelCase{"down_from_the_last_template", 2, {1}, 2},
-                      WheelCase{"down_then_up", 1, {1, 1, -1}, 1},
-                      WheelCase{"up_from_the_last_template", 2, {-1, -1}, 0},
-                      WheelCase{"up_from_the_first", 0, {-1}, 0}),
-    [](const auto& row) { return std::string(row.param.tag); });
+INSTANTIATE_TEST_SUITE_P(Wheel, TemplateWheelTest,
+                         ::testing::Values(WheelCase{"three_down_from_the_first", 0, {1, 1, 1}, 2},
+                                           WheelCase{"down_from_the_last_template", 2, {1}, 2},
+                                           WheelCase{"down_then_up", 1, {1, 1, -1}, 1},
+                                           WheelCase{"up_from_the_last_template", 2, {-1, -1}, 0},
+                                           WheelCase{"up_from_the_first", 0, {-1}, 0}),
+                         [](const auto& row) { return std::string(row.param.tag); });
 
 // --- Fixed-size windows -------------------------------------------------------------
 
@@ -388,8 +394,8 @@ TEST_F(DesktopTest, SaveDialogWritesOnlyTheReportAndTheDataFolder)
 
     EXPECT_FALSE(native) << "the desktop's own dialog is not refused";
     EXPECT_TRUE(QFileInfo::exists(report));
-    EXPECT_EQ(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                            QDir::Name),
+    EXPECT_EQ(QDir(config.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
               QStringList())
         << "written outside the data folder";
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(DataPath("QtProject.conf"))));

@@ -112,11 +112,11 @@ TEST_F(X11Test, PanelIsAUtilityWindowOutOfTheTaskBarPagerAndSwitcher)
     Click(calc::IDC_MORE);
     Click(calc::IDC_MORE);
     Sync();
-    EXPECT_TRUE(HasAtom(Property(&Panel(), "_NET_WM_STATE", XCB_ATOM_ATOM),
-                        "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(
+        HasAtom(Property(&Panel(), "_NET_WM_STATE", XCB_ATOM_ATOM), "_NET_WM_STATE_SKIP_TASKBAR"));
     // The calculator itself stays in the task bar.
-    EXPECT_FALSE(HasAtom(Property(&Dlg(), "_NET_WM_STATE", XCB_ATOM_ATOM),
-                         "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_FALSE(
+        HasAtom(Property(&Dlg(), "_NET_WM_STATE", XCB_ATOM_ATOM), "_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
 struct FixedWindowCase {
@@ -207,8 +207,8 @@ TEST_P(DockX11Test, PanelIsEdgeToEdgeWithTheFrameAndAsTall)
     const QRect frame(client.x() - left, client.y() - top, client.width() + left + right,
                       client.height() + top + bottom);
     const int width = static_cast<int>(std::lround(Panel().width() * Dlg().devicePixelRatioF()));
-    const QRect expected(c.nearRightEdge ? frame.x() - width : frame.x() + frame.width(),
-                         frame.y(), width, frame.height());
+    const QRect expected(c.nearRightEdge ? frame.x() - width : frame.x() + frame.width(), frame.y(),
+                         width, frame.height());
     QRect panel;
     (void)QTest::qWaitFor(
         [&] {
@@ -217,10 +217,10 @@ TEST_P(DockX11Test, PanelIsEdgeToEdgeWithTheFrameAndAsTall)
             return panel == expected;
         },
         2000);
-    EXPECT_EQ(panel, expected) << "frame " << frame.x() << "," << frame.y() << " "
-                               << frame.width() << "x" << frame.height() << "; panel "
-                               << panel.x() << "," << panel.y() << " " << panel.width() << "x"
-                               << panel.height() << "; factor " << Dlg().devicePixelRatioF();
+    EXPECT_EQ(panel, expected) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                               << "x" << frame.height() << "; panel " << panel.x() << ","
+                               << panel.y() << " " << panel.width() << "x" << panel.height()
+                               << "; factor " << Dlg().devicePixelRatioF();
 }
 
 INSTANTIATE_TEST_SUITE_P(
