@@ -5,6 +5,7 @@
 #include "WindowPlace.h"
 
 #include "controls/AboutDlg.h"
+#include "controls/WindowHints.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/DataFiles.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -22,11 +24,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -112,6 +117,7 @@ bool CCalculatorDlg::OnInitDialog()
     // Bind the template list and show the direction.
     m_pTemplateCombo = Item<QComboBox>(IDC_TEMPLATE);
     m_cbTemplate.Attach(m_pTemplateCombo);
+    m_cbTemplate.KeepWheelOffLastItem(true);
     ShowDirection(m_core.IsBuy() ? 1 : 0, m_core.IsBuy() ? 0 : 1);
 
     // The About entry: in the window's context menu and on F1.
@@ -137,6 +143,7 @@ bool CCalculatorDlg::OnInitDialog()
     m_pSettingPanel->Create();
 
     ConnectMessageMap();
+    InstallPaneKeys();
 
     SetChecked(IDC_MODE_UNIVERSAL, true);
     m_core.InitState();
@@ -225,6 +232,37 @@ void CCalculatorDlg::ConnectMessageMap()
     if (m_pAboutAction)
         connect(m_pAboutAction, &QAction::triggered, this,
                 [this] { OnSysCommand(res::IDM_ABOUTBOX); });
+}
+
+void CCalculatorDlg::InstallPaneKeys()
+{
+    // F6 and Shift+F6, the desktop's keys for the next and previous pane, move
+    // the keyboard between this window and the panel (the only two panes).
+    // One key for both windows: Qt counts a tool window's keys as its owner's
+    // too, so a key of each would be ambiguous. A modal window blocks it.
+    auto* a = new QAction(this);
+    a->setObjectName(QStringLiteral("switch-pane"));
+    a->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    a->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(a);
+    connect(a, &QAction::triggered, this, &CCalculatorDlg::OnSwitchPane);
+}
+
+void CCalculatorDlg::OnSwitchPane()
+{
+    if (QApplication::activeWindow() == m_pSettingPanel) {
+        // Back to the control of this window that had the keyboard last.
+        activateWindow();
+        if (QWidget* f = focusWidget())
+            f->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    // A hidden panel opens first, as ">>" opens it.
+    if (m_bPanelHidden)
+        OnMoreSettings();
+    m_pSettingPanel->activateWindow();
+    if (QWidget* f = m_pSettingPanel->focusWidget())
+        f->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CCalculatorDlg::InitToolTips()
@@ -323,8 +361,10 @@ bool CCalculatorDlg::SetFocus(int id)
     controls::CDialog* d = DialogOf(id);
     if (!d)
         return false;
-    // A field of the panel takes the keyboard with its window.
-    if (d != this)
+    // The field takes the keyboard with its window, whichever of the two
+    // windows was active (a command can come over the accessibility bus
+    // while the other one is).
+    if (QApplication::activeWindow() != d)
         d->activateWindow();
     d->SetItemFocus(id);
     return true;
@@ -451,12 +491,40 @@ void CCalculatorDlg::DockSettingPanel()
     const QScreen* s = screen();
     const ScreenRect desktop = s ? ToScreenRect(s->geometry()) : m_rcWindow;
     const ScreenRect r = DockPanelRect(m_rcWindow, m_rcPanel, desktop);
-    m_pSettingPanel->setFixedSize(r.Width(), r.Height());
+    // On X11 the panel is placed once more in device pixels (below); its
+    // size is then left free, or the window manager would hold it to the
+    // size in Qt's pixels.
+    const std::optional<QRect> nativeWindow = controls::NativeFrameGeometry(this);
+    if (nativeWindow) {
+        m_pSettingPanel->setMinimumSize(1, 1);
+        m_pSettingPanel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_pSettingPanel->resize(r.Width(), r.Height());
+    } else {
+        m_pSettingPanel->setFixedSize(r.Width(), r.Height());
+    }
     m_pSettingPanel->move(r.left, r.top);
     // The window manager minimises the panel with its owner; shown again
     // still marked minimised, it would take the owner back down with it.
     m_pSettingPanel->setWindowState(m_pSettingPanel->windowState() & ~Qt::WindowMinimized);
     m_pSettingPanel->show();
+    if (nativeWindow)
+        DockSettingPanelNative(*nativeWindow, r.Width(), desktop);
+}
+
+void CCalculatorDlg::DockSettingPanelNative(const QRect& window, int panelWidth,
+                                            const ScreenRect& desktop)
+{
+    // Qt's pixels are device pixels divided by the scale factor, while the
+    // window manager's frame is measured in device pixels: at 1.25x, 1.5x or
+    // 2x the frame's edge can lie between two of Qt's pixels. The same rule
+    // in device pixels puts the panel edge to edge with the frame.
+    const qreal dpr = devicePixelRatioF();
+    const auto scaled = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+    const ScreenRect nativeDesktop{scaled(desktop.left), scaled(desktop.top), scaled(desktop.right),
+                                   scaled(desktop.bottom)};
+    const ScreenRect panel{0, 0, scaled(panelWidth), 1};
+    const ScreenRect n = DockPanelRect(ToScreenRect(window), panel, nativeDesktop);
+    controls::SetNativeGeometry(m_pSettingPanel, QRect(n.left, n.top, n.Width(), n.Height()));
 }
 
 void CCalculatorDlg::OnWindowPosChanged()
@@ -529,6 +597,8 @@ void CCalculatorDlg::ApplyTopMost()
         Qt::WindowFlags handleFlags = handle->flags();
         handleFlags.setFlag(Qt::WindowStaysOnTopHint, m_bTopMost);
         handle->setFlags(handleFlags);
+        // Qt wrote its own decoration hints with the new flags.
+        controls::ApplyWindowManagerHints(this);
     }
     overrideWindowFlags(flags);
     show();
@@ -607,11 +677,17 @@ void CCalculatorDlg::OnSave()
 
 bool CCalculatorDlg::SaveReport(const std::string& report)
 {
-    // The report is appended, so choosing an existing file asks nothing.
+    // The file dialog keeps its last folder and history in Qt's settings; they
+    // go to the data folder, not to the desktop's configuration.
+    const QString folder = controls::Qs(storage::GetDataFolder());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    // The report is appended, so choosing an existing file asks nothing. The
+    // desktop's own dialog is used where the platform offers one (Qt's
+    // platform theme or the desktop portal), Qt's own otherwise.
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(
         {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});

@@ -30,6 +30,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPoint>
+#include <QRect>
 
 #include <climits>
 #include <string>
@@ -108,6 +109,9 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
 
   private:
     void ConnectMessageMap();
+    // F6 / Shift+F6 in either window: the keyboard goes to the other one.
+    void InstallPaneKeys();
+    void OnSwitchPane();
     void InitToolTips();
     void OnWindowPosChanged();
 
@@ -121,6 +125,7 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // Panel.
     void OnMoreSettings();
     void DockSettingPanel();
+    void DockSettingPanelNative(const QRect& window, int panelWidth, const ScreenRect& desktop);
 
     // Always on top.
     void OnTop();

@@ -1,6 +1,8 @@
 #include "Dialog.h"
 
+#include "AccessibleButton.h"
 #include "PushLike.h"
+#include "WindowHints.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>
@@ -358,7 +360,11 @@ void CEdit::contextMenuEvent(QContextMenuEvent* event)
 
 // --- Dialog ----------------------------------------------------------------------
 
-CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId) {}
+CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId)
+{
+    // Buttons activated over the accessibility bus run their click.
+    InstallAccessibleButtons();
+}
 
 CDialog::~CDialog() = default;
 
@@ -668,6 +674,13 @@ void CDialog::accept()
 void CDialog::reject()
 {
     OnCancel();
+}
+
+void CDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Before the window is mapped, so the window manager decorates it right.
+    ApplyWindowManagerHints(this);
 }
 
 void CDialog::closeEvent(QCloseEvent* event)

@@ -156,6 +156,8 @@ class CDialog : public QDialog {
     void accept() final;
     void reject() final;
     void closeEvent(QCloseEvent* event) override;
+    // Tells the window manager what the window offers before it is mapped.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Build();

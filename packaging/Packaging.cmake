@@ -94,6 +94,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # package it cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's platform themes that bring the desktop's own file dialog to the report's
+# "Save": the GTK one (GNOME and the other GTK desktops, chosen by Qt there)
+# and the desktop portal (chosen in Flatpak and Snap, or by the session).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

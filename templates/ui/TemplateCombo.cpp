@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace tmplui {
 
@@ -37,6 +38,17 @@ bool CTemplateCombo::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_combo)
         return false;
+    if (event->type() == QEvent::Wheel && m_wheelStopsBeforeLast) {
+        // The combo box steps to the next item for a wheel turned down (a
+        // negative vertical angle); from the item before the last, or from
+        // the last itself, that step is swallowed.
+        const auto* we = static_cast<QWheelEvent*>(event);
+        if (we->angleDelta().y() < 0 && m_combo->currentIndex() >= m_combo->count() - 2) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(event);
         // A disabled combo box takes no clicks at all.

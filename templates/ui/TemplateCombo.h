@@ -27,6 +27,11 @@ class CTemplateCombo : public QObject {
     // The popup menu of the last right click while it is open (tests), else null.
     QMenu* OpenMenu() const { return m_menu; }
 
+    // The mouse wheel steps through the items but never onto the last one
+    // (the calculator's "Edit template..." item, which opens a dialog): it
+    // stops at the item before it.
+    void KeepWheelOffLastItem(bool on) { m_wheelStopsBeforeLast = on; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,6 +39,7 @@ class CTemplateCombo : public QObject {
     void OnRButtonDown(const QPoint& clientPoint);
     QPointer<QComboBox> m_combo;
     QPointer<QMenu> m_menu;
+    bool m_wheelStopsBeforeLast = false;
 };
 
 // The items of a template combo box. The names are kept as the bytes of the

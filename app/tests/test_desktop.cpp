@@ -1,0 +1,404 @@
+// The calculator as a desktop program: what assistive technology can do with
+// its buttons, the keyboard route between the window and its panel, the mouse
+// wheel on the template list, the hints for the window manager and the save
+// dialog's own settings. (Offscreen; the hints as the X server holds them are
+// checked by test_desktop_x11 under Xvfb.)
+#include "CalcWindowTest.h"
+
+#include "app/Variant.h"
+#include "calc/CalcIds.h"
+#include "controls/AboutDlg.h"
+#include "controls/WindowHints.h"
+#include "res/DialogTemplates.h"
+#include "templates/TemplateStore.h"
+#include "templates/ui/EditTemplate.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
+
+using namespace apptest;
+
+namespace {
+
+class DesktopTest : public CalcWindowTest {
+  protected:
+    // Runs an accessible action of a control, as a screen reader does.
+    static void DoAction(QWidget* w, const QString& action)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(iface, nullptr);
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(action))
+            << w->objectName().toStdString() << " offers "
+            << actions->actionNames().join(',').toStdString();
+        actions->doAction(action);
+        QCoreApplication::processEvents();
+    }
+    static QStringList ActionNames(QWidget* w)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        return iface && iface->actionInterface() ? iface->actionInterface()->actionNames()
+                                                 : QStringList();
+    }
+    void Activate(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(BecomesActive(window));
+    }
+    // The panel counts as active for QWidget while its owner is; this asks the
+    // application which window has the keyboard.
+    static bool BecomesActive(QWidget* window)
+    {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+    }
+};
+
+// --- Accessible actions run the click ----------------------------------------
+
+struct ActionStep {
+    int button;
+    const char* action; // "Press" or "Toggle"
+};
+
+struct ActionCase {
+    const char* tag;
+    std::vector<ActionStep> steps;
+    std::function<void(DesktopTest&, app::CCalculatorDlg&)> check;
+};
+
+class AccessibleActionTest : public DesktopTest,
+                             public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(AccessibleActionTest, RunsWhatAClickRuns)
+{
+    Start();
+    const ActionCase& c = GetParam();
+    for (const ActionStep& step : c.steps)
+        DoAction(Button(step.button), QString::fromLatin1(step.action));
+    c.check(*this, Dlg());
+}
+
+std::vector<ActionCase> ActionCases()
+{
+    using D = app::CCalculatorDlg;
+    const auto sellChosen = [](DesktopTest&, D& d) {
+        EXPECT_FALSE(d.Core().m_bBuy);
+        EXPECT_TRUE(d.IsChecked(calc::IDC_SELL));
+        EXPECT_FALSE(d.IsChecked(calc::IDC_BUY));
+    };
+    const auto modeIs = [](int mode, int button) {
+        return [mode, button](DesktopTest&, D& d) {
+            EXPECT_EQ(d.Core().m_nMode, mode);
+            EXPECT_TRUE(d.IsChecked(button));
+            EXPECT_FALSE(d.IsChecked(calc::IDC_MODE_UNIVERSAL));
+        };
+    };
+    return {
+        {"sell_press", {{calc::IDC_SELL, "Press"}}, sellChosen},
+        {"sell_toggle", {{calc::IDC_SELL, "Toggle"}}, sellChosen},
+        {"buy_toggle_after_sell",
+         {{calc::IDC_SELL, "Toggle"}, {calc::IDC_BUY, "Toggle"}},
+         [](DesktopTest&, D& d) {
+             EXPECT_TRUE(d.Core().m_bBuy);
+             EXPECT_TRUE(d.IsChecked(calc::IDC_BUY));
+             EXPECT_FALSE(d.IsChecked(calc::IDC_SELL));
+         }},
+        {"stop_loss_mode_toggle",
+         {{calc::IDC_MODE_STOPLOSS, "Toggle"}},
+         modeIs(calc::MODE_STOP_LOSS, calc::IDC_MODE_STOPLOSS)},
+        {"take_profit_mode_press",
+         {{calc::IDC_MODE_TAKEPROFIT, "Press"}},
+         modeIs(calc::MODE_TAKE_PROFIT, calc::IDC_MODE_TAKEPROFIT)},
+        {"loss_mode_toggle",
+         {{calc::IDC_MODE_LOSS, "Toggle"}},
+         modeIs(calc::MODE_LOSS, calc::IDC_MODE_LOSS)},
+        {"profit_mode_toggle",
+         {{calc::IDC_MODE_PROFIT, "Toggle"}},
+         modeIs(calc::MODE_PROFIT, calc::IDC_MODE_PROFIT)},
+        {"universal_mode_after_loss_mode",
+         {{calc::IDC_MODE_LOSS, "Toggle"}, {calc::IDC_MODE_UNIVERSAL, "Toggle"}},
+         [](DesktopTest&, D& d) {
+             EXPECT_EQ(d.Core().m_nMode, calc::MODE_UNIVERSAL);
+             EXPECT_TRUE(d.IsChecked(calc::IDC_MODE_UNIVERSAL));
+         }},
+        {"more_press_opens_the_panel",
+         {{calc::IDC_MORE, "Press"}},
+         [](DesktopTest&, D& d) {
+             EXPECT_FALSE(d.PanelHidden());
+             EXPECT_TRUE(d.SettingPanel()->isVisible());
+             EXPECT_EQ(d.GetFieldText(calc::IDC_MORE), "<<");
+         }},
+        {"top_press_leaves_the_top_band",
+         {{calc::IDC_TOP, "Press"}},
+         [](DesktopTest&, D& d) { EXPECT_FALSE(d.TopMost()); }},
+        // Stop Loss mode reads the empty Open Pos, which is marked.
+        {"result_press_in_stop_loss_mode",
+         {{calc::IDC_MODE_STOPLOSS, "Toggle"}, {calc::IDC_RESULT, "Press"}},
+         [](DesktopTest&, D& d) { EXPECT_EQ(d.GetFieldText(calc::IDC_OPENPOS), "?"); }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, AccessibleActionTest, ::testing::ValuesIn(ActionCases()),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
+TEST_F(DesktopTest, EveryButtonOffersPressAndCheckableOnesToggleToo)
+{
+    Start();
+    for (QPushButton* b : Dlg().findChildren<QPushButton*>()) {
+        const QStringList names = ActionNames(b);
+        EXPECT_TRUE(names.contains(QAccessibleActionInterface::pressAction()))
+            << b->objectName().toStdString();
+        EXPECT_EQ(names.contains(QAccessibleActionInterface::toggleAction()), b->isCheckable())
+            << b->objectName().toStdString();
+    }
+}
+
+TEST_F(DesktopTest, AccessibleActionOnADisabledButtonDoesNothing)
+{
+    Start();
+    QPushButton* sell = Button(calc::IDC_SELL);
+    sell->setEnabled(false);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(sell);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_FALSE(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Dlg().Core().m_bBuy);
+    EXPECT_FALSE(sell->isChecked());
+}
+
+// "Result" pressed over the accessibility bus while the panel is the active
+// window: the marked field of the main window takes the keyboard.
+TEST_F(DesktopTest, MarkedFieldGetsTheKeyboardWhicheverWindowWasActive)
+{
+    Start();
+    Click(calc::IDC_MODE_STOPLOSS);
+    Click(calc::IDC_MORE);
+    FocusPanelField(Edit(calc::IDC_COMMISSION));
+    ASSERT_TRUE(BecomesActive(&Panel()));
+    ASSERT_EQ(QApplication::focusWidget(), Edit(calc::IDC_COMMISSION));
+
+    DoAction(Button(calc::IDC_RESULT), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Text(calc::IDC_OPENPOS), "?");
+    EXPECT_TRUE(BecomesActive(&Dlg()));
+    EXPECT_EQ(QApplication::focusWidget(), Edit(calc::IDC_OPENPOS));
+}
+
+// --- F6 between the window and the panel ----------------------------------------
+
+struct PaneKeyCase {
+    const char* tag;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class PaneKeyTest : public DesktopTest, public ::testing::WithParamInterface<PaneKeyCase> {};
+
+TEST_P(PaneKeyTest, MovesTheKeyboardToTheOtherWindowAndBack)
+{
+    Start();
+    Activate(&Dlg());
+    Edit(calc::IDC_LOTS)->setFocus();
+    ASSERT_TRUE(Dlg().PanelHidden());
+
+    // A hidden panel opens, and the keyboard goes to its first field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, GetParam().modifiers);
+    EXPECT_FALSE(Dlg().PanelHidden());
+    EXPECT_TRUE(BecomesActive(&Panel()));
+    EXPECT_EQ(QApplication::focusWidget(), Edit(calc::IDC_COEFFICIENT))
+        << QApplication::focusWidget()->objectName().toStdString();
+
+    // Back to the control of the window that had it last (">>" after the
+    // panel opened, as the button does).
+    Edit(calc::IDC_SWAP)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, GetParam().modifiers);
+    EXPECT_TRUE(BecomesActive(&Dlg()));
+    EXPECT_EQ(QApplication::focusWidget(), Button(calc::IDC_RESULT));
+
+    // And into the panel again, where it left off.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, GetParam().modifiers);
+    EXPECT_TRUE(BecomesActive(&Panel()));
+    EXPECT_EQ(QApplication::focusWidget(), Edit(calc::IDC_SWAP));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PaneKeyTest,
+                         ::testing::Values(PaneKeyCase{"F6", Qt::NoModifier},
+                                           PaneKeyCase{"ShiftF6", Qt::ShiftModifier}),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
+TEST_F(DesktopTest, TabStaysInsideEachWindow)
+{
+    Start();
+    Click(calc::IDC_MORE);
+    FocusPanelField(Edit(calc::IDC_SIZE_OF_LOT));
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget()->window(), &Panel()) << "after " << i + 1 << " Tabs";
+    }
+}
+
+// --- The wheel on the template list -----------------------------------------------
+
+struct WheelCase {
+    const char* tag;
+    int from;
+    std::vector<int> steps; // +1 a notch down (next item), -1 a notch up
+    int expected;
+};
+
+class TemplateWheelTest : public DesktopTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(TemplateWheelTest, StopsAtTheLastTemplate)
+{
+    Start();
+    const WheelCase& c = GetParam();
+    QComboBox* list = TemplateList();
+    ASSERT_EQ(list->count(), 4) << "three templates and \"Edit template...\"";
+    list->setCurrentIndex(c.from);
+    emit list->activated(c.from);
+    ASSERT_EQ(tmpl::g_nTemplate, c.from);
+    UnexpectedModalGuard guard;
+    const QPoint at = list->rect().center();
+    for (const int step : c.steps) {
+        QWheelEvent e(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120 * step), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &e);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(guard.Opened()) << "the wheel opened Edit Template";
+    EXPECT_EQ(list->currentIndex(), c.expected);
+    EXPECT_EQ(tmpl::g_nTemplate, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, TemplateWheelTest,
+                         ::testing::Values(WheelCase{"three_down_from_the_first", 0, {1, 1, 1}, 2},
+                                           WheelCase{"down_from_the_last_template", 2, {1}, 2},
+                                           WheelCase{"down_then_up", 1, {1, 1, -1}, 1},
+                                           WheelCase{"up_from_the_last_template", 2, {-1, -1}, 0},
+                                           WheelCase{"up_from_the_first", 0, {-1}, 0}),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
+// --- Fixed-size windows -------------------------------------------------------------
+
+struct FixedWindowCase {
+    const char* tag;
+    int templateId;
+};
+
+class FixedWindowTest : public DesktopTest,
+                        public ::testing::WithParamInterface<FixedWindowCase> {};
+
+TEST_P(FixedWindowTest, OffersNoMaximiseAndNoResizing)
+{
+    Start();
+    std::unique_ptr<controls::CDialog> dlg;
+    QWidget* w = &Dlg();
+    switch (GetParam().templateId) {
+    case res::IDD_VARIANT: dlg = std::make_unique<app::CVariant>(&Dlg()); break;
+    case res::IDD_EDIT_TEMPLATE: dlg = std::make_unique<tmplui::CEditTemplate>(&Dlg()); break;
+    case res::IDD_NEW_TEMPLATE: dlg = std::make_unique<tmplui::CNewTemplate>(&Dlg()); break;
+    case res::IDD_ABOUTBOX: dlg = std::make_unique<controls::CAboutDlg>(&Dlg()); break;
+    default: break;
+    }
+    if (dlg) {
+        dlg->Create();
+        w = dlg.get();
+    }
+    EXPECT_TRUE(controls::IsFixedSize(w));
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const controls::MotifHints h = controls::FixedSizeMotifHints(w->windowFlags());
+    EXPECT_EQ(h.functions & (controls::mwm::kFuncResize | controls::mwm::kFuncMaximize), 0u);
+    EXPECT_EQ(h.decorations & (controls::mwm::kDecorResizeH | controls::mwm::kDecorMaximize), 0u);
+    EXPECT_NE(h.functions & controls::mwm::kFuncMove, 0u);
+    EXPECT_NE(h.decorations & controls::mwm::kDecorTitle, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowTest,
+                         ::testing::Values(FixedWindowCase{"Calculator", res::IDD_CALCULATOR},
+                                           FixedWindowCase{"VersionCalculate", res::IDD_VARIANT},
+                                           FixedWindowCase{"EditTemplate", res::IDD_EDIT_TEMPLATE},
+                                           FixedWindowCase{"NewTemplate", res::IDD_NEW_TEMPLATE},
+                                           FixedWindowCase{"About", res::IDD_ABOUTBOX}),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
+struct MotifCase {
+    const char* tag;
+    Qt::WindowFlags flags;
+    controls::MotifHints expected;
+};
+
+class MotifHintsTest : public ::testing::TestWithParam<MotifCase> {};
+
+TEST_P(MotifHintsTest, FollowTheCaptionButtons)
+{
+    EXPECT_EQ(controls::FixedSizeMotifHints(GetParam().flags), GetParam().expected);
+}
+
+namespace m = controls::mwm;
+constexpr std::uint32_t kBoth = m::kHintsFunctions | m::kHintsDecorations;
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, MotifHintsTest,
+    ::testing::Values(
+        // The calculator: caption, window menu, close and minimise.
+        MotifCase{"menu_close_minimise",
+                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint,
+                  {kBoth, m::kFuncMove | m::kFuncMinimize | m::kFuncClose,
+                   m::kDecorBorder | m::kDecorTitle | m::kDecorMenu | m::kDecorMinimize, 0, 0}},
+        // A dialog: caption, window menu and close only.
+        MotifCase{"menu_close",
+                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint,
+                  {kBoth, m::kFuncMove | m::kFuncClose,
+                   m::kDecorBorder | m::kDecorTitle | m::kDecorMenu, 0, 0}},
+        // A maximise button asked for is still not offered: the size is fixed.
+        MotifCase{"maximise_flag_ignored",
+                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint,
+                  {kBoth, m::kFuncMove, m::kDecorBorder | m::kDecorTitle, 0, 0}}),
+    [](const auto& row) { return std::string(row.param.tag); });
+
+// --- The save dialog ------------------------------------------------------------------
+
+TEST_F(DesktopTest, SaveDialogWritesOnlyTheReportAndTheDataFolder)
+{
+    QTemporaryDir config;
+    QTemporaryDir reports;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    Start();
+    const QString report = reports.filePath(QStringLiteral("trades.txt"));
+    bool native = true;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        // The preview; then the file dialog.
+        guitest::AnswerNextModal([&](QWidget* dialog) {
+            auto* fd = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(fd, nullptr);
+            native = fd->testOption(QFileDialog::DontUseNativeDialog);
+            auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(report);
+            static_cast<QDialog*>(fd)->accept();
+        });
+        guitest::ClickButton(box, QStringLiteral("OK"));
+    });
+    Click(calc::IDC_SAVE);
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(native) << "the desktop's own dialog is not refused";
+    EXPECT_TRUE(QFileInfo::exists(report));
+    EXPECT_EQ(QDir(config.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+              QStringList())
+        << "written outside the data folder";
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(DataPath("QtProject.conf"))));
+}
+
+} // namespace

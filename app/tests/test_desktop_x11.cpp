@@ -1,0 +1,235 @@
+// The calculator's windows as the X server holds them (run under Xvfb, with
+// no window manager, at the scale factor QT_SCALE_FACTOR gives): the hints
+// that keep the panel out of the task bar, pager and switcher, the hints that
+// say the fixed-size windows cannot be maximised or resized, and the panel
+// placed edge to edge with the window's frame in device pixels.
+#include "CalcWindowTest.h"
+
+#include "app/Variant.h"
+#include "calc/CalcIds.h"
+#include "controls/AboutDlg.h"
+#include "controls/WindowHints.h"
+#include "res/DialogTemplates.h"
+#include "templates/ui/EditTemplate.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace apptest;
+
+namespace {
+
+xcb_connection_t* Conn()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(const char* name)
+{
+    xcb_connection_t* c = Conn();
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+std::vector<std::uint32_t> Property(QWidget* w, const char* name, xcb_atom_t type)
+{
+    xcb_connection_t* c = Conn();
+    const auto win = static_cast<xcb_window_t>(w->winId());
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, win, Atom(name), type, 0, 64), nullptr);
+    std::vector<std::uint32_t> v;
+    if (r && r->format == 32) {
+        const auto* d = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        v.assign(d, d + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return v;
+}
+
+bool HasAtom(const std::vector<std::uint32_t>& atoms, const char* name)
+{
+    const xcb_atom_t a = Atom(name);
+    return std::find(atoms.begin(), atoms.end(), a) != atoms.end();
+}
+
+// The client rectangle of a window on the screen, in device pixels.
+QRect NativeClientRect(QWidget* w)
+{
+    xcb_connection_t* c = Conn();
+    const auto win = static_cast<xcb_window_t>(w->winId());
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, win), nullptr);
+    if (!g)
+        return {};
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, win, g->root, 0, 0), nullptr);
+    QRect r;
+    if (t)
+        r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    std::free(t);
+    std::free(g);
+    return r;
+}
+
+class X11Test : public CalcWindowTest {
+  protected:
+    void SetUp() override
+    {
+        CalcWindowTest::SetUp();
+        ASSERT_NE(Conn(), nullptr) << "not on X11: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    }
+    static void Sync()
+    {
+        xcb_aux_sync();
+        QCoreApplication::processEvents();
+    }
+    static void xcb_aux_sync()
+    {
+        std::free(xcb_get_input_focus_reply(Conn(), xcb_get_input_focus(Conn()), nullptr));
+    }
+};
+
+TEST_F(X11Test, PanelIsAUtilityWindowOutOfTheTaskBarPagerAndSwitcher)
+{
+    Start();
+    Click(calc::IDC_MORE);
+    Sync();
+    const auto state = Property(&Panel(), "_NET_WM_STATE", XCB_ATOM_ATOM);
+    EXPECT_TRUE(HasAtom(state, "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(HasAtom(state, "_NET_WM_STATE_SKIP_PAGER"));
+    EXPECT_TRUE(HasAtom(Property(&Panel(), "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM),
+                        "_NET_WM_WINDOW_TYPE_UTILITY"));
+    // Hidden and shown again, it says so again.
+    Click(calc::IDC_MORE);
+    Click(calc::IDC_MORE);
+    Sync();
+    EXPECT_TRUE(
+        HasAtom(Property(&Panel(), "_NET_WM_STATE", XCB_ATOM_ATOM), "_NET_WM_STATE_SKIP_TASKBAR"));
+    // The calculator itself stays in the task bar.
+    EXPECT_FALSE(
+        HasAtom(Property(&Dlg(), "_NET_WM_STATE", XCB_ATOM_ATOM), "_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+struct FixedWindowCase {
+    const char* tag;
+    int templateId;
+};
+
+class FixedWindowX11Test : public X11Test, public ::testing::WithParamInterface<FixedWindowCase> {};
+
+TEST_P(FixedWindowX11Test, SaysItCannotBeMaximisedOrResized)
+{
+    Start();
+    std::unique_ptr<controls::CDialog> dlg;
+    QWidget* w = &Dlg();
+    switch (GetParam().templateId) {
+    case res::IDD_VARIANT: dlg = std::make_unique<app::CVariant>(&Dlg()); break;
+    case res::IDD_EDIT_TEMPLATE: dlg = std::make_unique<tmplui::CEditTemplate>(&Dlg()); break;
+    case res::IDD_NEW_TEMPLATE: dlg = std::make_unique<tmplui::CNewTemplate>(&Dlg()); break;
+    case res::IDD_ABOUTBOX: dlg = std::make_unique<controls::CAboutDlg>(&Dlg()); break;
+    default: break;
+    }
+    if (dlg) {
+        dlg->Create();
+        dlg->show();
+        w = dlg.get();
+    }
+    if (GetParam().templateId == res::IDD_CALCULATOR)
+        Click(calc::IDC_TOP); // a change of band rewrites Qt's hints
+    Sync();
+    const auto motif = Property(w, "_MOTIF_WM_HINTS", Atom("_MOTIF_WM_HINTS"));
+    ASSERT_EQ(motif.size(), 5u);
+    namespace m = controls::mwm;
+    EXPECT_NE(motif[0] & m::kHintsFunctions, 0u);
+    EXPECT_EQ(motif[1] & (m::kFuncResize | m::kFuncMaximize), 0u) << std::hex << motif[1];
+    EXPECT_NE(motif[1] & m::kFuncMove, 0u);
+    EXPECT_EQ(motif[2] & (m::kDecorMaximize | m::kDecorResizeH), 0u) << std::hex << motif[2];
+    // WM_NORMAL_HINTS: the minimum size is the maximum size.
+    const auto normal = Property(w, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS);
+    ASSERT_GE(normal.size(), 9u);
+    EXPECT_NE(normal[0] & 16u, 0u) << "minimum size";
+    EXPECT_NE(normal[0] & 32u, 0u) << "maximum size";
+    EXPECT_EQ(normal[5], normal[7]);
+    EXPECT_EQ(normal[6], normal[8]);
+    if (dlg)
+        dlg->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowX11Test,
+                         ::testing::Values(FixedWindowCase{"Calculator", res::IDD_CALCULATOR},
+                                           FixedWindowCase{"VersionCalculate", res::IDD_VARIANT},
+                                           FixedWindowCase{"EditTemplate", res::IDD_EDIT_TEMPLATE},
+                                           FixedWindowCase{"NewTemplate", res::IDD_NEW_TEMPLATE},
+                                           FixedWindowCase{"About", res::IDD_ABOUTBOX}),
+                         [](const auto& row) { return std::string(row.param.tag); });
+
+// The window manager's frame, as a window manager announces it: left, right,
+// top, bottom in device pixels.
+struct DockCase {
+    const char* tag;
+    bool nearRightEdge; // too little room on the right: the panel docks left
+    std::uint32_t extents[4];
+    bool announced = true; // false: no _NET_FRAME_EXTENTS (and, without a window manager, no frame)
+};
+
+class DockX11Test : public X11Test, public ::testing::WithParamInterface<DockCase> {};
+
+TEST_P(DockX11Test, PanelIsEdgeToEdgeWithTheFrameAndAsTall)
+{
+    const DockCase& c = GetParam();
+    Start();
+    const auto win = static_cast<xcb_window_t>(Dlg().winId());
+    if (c.announced)
+        xcb_change_property(Conn(), XCB_PROP_MODE_REPLACE, win, Atom("_NET_FRAME_EXTENTS"),
+                            XCB_ATOM_CARDINAL, 32, 4, c.extents);
+    else
+        xcb_delete_property(Conn(), win, Atom("_NET_FRAME_EXTENTS"));
+    Sync();
+    const QRect screen = Dlg().screen()->geometry();
+    const int x = c.nearRightEdge ? screen.right() - Dlg().width() - 20 : 101;
+    Dlg().move(x, 77);
+    Sync();
+    Click(calc::IDC_MORE);
+    Sync();
+
+    const QRect client = NativeClientRect(&Dlg());
+    const int left = static_cast<int>(c.extents[0]), right = static_cast<int>(c.extents[1]);
+    const int top = static_cast<int>(c.extents[2]), bottom = static_cast<int>(c.extents[3]);
+    const QRect frame(client.x() - left, client.y() - top, client.width() + left + right,
+                      client.height() + top + bottom);
+    const int width = static_cast<int>(std::lround(Panel().width() * Dlg().devicePixelRatioF()));
+    const QRect expected(c.nearRightEdge ? frame.x() - width : frame.x() + frame.width(), frame.y(),
+                         width, frame.height());
+    QRect panel;
+    (void)QTest::qWaitFor(
+        [&] {
+            Sync();
+            panel = NativeClientRect(&Panel());
+            return panel == expected;
+        },
+        2000);
+    EXPECT_EQ(panel, expected) << "frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                               << "x" << frame.height() << "; panel " << panel.x() << ","
+                               << panel.y() << " " << panel.width() << "x" << panel.height()
+                               << "; factor " << Dlg().devicePixelRatioF();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DockX11Test,
+    ::testing::Values(DockCase{"right_thin_border", false, {1, 1, 20, 1}},
+                      DockCase{"right_wide_border", false, {3, 3, 27, 3}},
+                      DockCase{"left_thin_border", true, {1, 1, 20, 1}},
+                      DockCase{"right_no_frame", false, {0, 0, 0, 0}},
+                      DockCase{"right_no_extents_announced", false, {0, 0, 0, 0}, false}),
+    [](const auto& row) { return std::string(row.param.tag); });
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "AccessibleButton.h"
+
+#include "Dialog.h"
+
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QPushButton>
+
+namespace controls {
+
+CAccessibleButton::CAccessibleButton(QAbstractButton* button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+QAbstractButton* CAccessibleButton::Button() const
+{
+    return static_cast<QAbstractButton*>(object());
+}
+
+QAccessible::Role CAccessibleButton::role() const
+{
+    const QAbstractButton* b = Button();
+    if (b->isCheckable())
+        return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    return QAccessible::Button;
+}
+
+QAccessible::State CAccessibleButton::state() const
+{
+    QAccessible::State st = QAccessibleWidget::state();
+    const QAbstractButton* b = Button();
+    st.checkable = b->isCheckable();
+    st.checked = b->isChecked();
+    st.pressed = b->isDown();
+    if (const auto* pb = qobject_cast<const QPushButton*>(b))
+        st.defaultButton = pb->isDefault();
+    return st;
+}
+
+QString CAccessibleButton::text(QAccessible::Text t) const
+{
+    const QAbstractButton* b = Button();
+    QString s;
+    if (t == QAccessible::Name) {
+        s = b->accessibleName();
+        if (s.isEmpty()) {
+            s = b->text();
+            s.remove(QLatin1Char('&'));
+        }
+    } else if (t == QAccessible::Accelerator) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+        if (!mnemonic.isEmpty())
+            s = mnemonic.toString(QKeySequence::NativeText);
+    }
+    return s.isEmpty() ? QAccessibleWidget::text(t) : s;
+}
+
+QStringList CAccessibleButton::actionNames() const
+{
+    QStringList names;
+    if (widget()->isEnabled()) {
+        // "Press" for every button; a checkable one keeps "Toggle" too, and
+        // both run the click.
+        names << pressAction();
+        if (Button()->isCheckable())
+            names << toggleAction();
+    }
+    names << QAccessibleWidget::actionNames();
+    return names;
+}
+
+void CAccessibleButton::doAction(const QString& actionName)
+{
+    if (actionName == pressAction() || actionName == toggleAction()) {
+        // A disabled button takes no click, as with the mouse.
+        if (widget()->isEnabled())
+            Button()->click();
+        return;
+    }
+    QAccessibleWidget::doAction(actionName);
+}
+
+QStringList CAccessibleButton::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName == pressAction()) {
+        const QString accel = text(QAccessible::Accelerator);
+        if (!accel.isEmpty())
+            return {accel};
+    }
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+namespace {
+QAccessibleInterface* ButtonFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QPushButton"))
+        return nullptr;
+    auto* button = qobject_cast<QPushButton*>(object);
+    if (!button || !qobject_cast<CDialog*>(button->window()))
+        return nullptr;
+    return new CAccessibleButton(button);
+}
+} // namespace
+
+void InstallAccessibleButtons()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&ButtonFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace controls

@@ -1,0 +1,34 @@
+// What assistive technology (screen readers, voice control) sees of the push
+// buttons of the program's windows. Qt's own interface for a checkable button
+// offers "Toggle", which flips the check without a click: the button's command
+// never runs. Here every action of a button is a click, so an activation over
+// the accessibility bus does exactly what the mouse does.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QAbstractButton;
+
+namespace controls {
+
+class CAccessibleButton : public QAccessibleWidget {
+  public:
+    explicit CAccessibleButton(QAbstractButton* button);
+
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+  private:
+    QAbstractButton* Button() const;
+};
+
+// Makes the push buttons of the dialogs built from templates answer with
+// CAccessibleButton. Safe to call more than once.
+void InstallAccessibleButtons();
+
+} // namespace controls

@@ -1,0 +1,223 @@
+#include "WindowHints.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace controls {
+
+MotifHints FixedSizeMotifHints(Qt::WindowFlags flags)
+{
+    MotifHints h;
+    h.flags = mwm::kHintsFunctions | mwm::kHintsDecorations;
+    h.functions = mwm::kFuncMove;
+    h.decorations = mwm::kDecorBorder | mwm::kDecorTitle;
+    if (flags & Qt::WindowSystemMenuHint)
+        h.decorations |= mwm::kDecorMenu;
+    if (flags & Qt::WindowMinimizeButtonHint) {
+        h.functions |= mwm::kFuncMinimize;
+        h.decorations |= mwm::kDecorMinimize;
+    }
+    if (flags & Qt::WindowCloseButtonHint)
+        h.functions |= mwm::kFuncClose;
+    return h;
+}
+
+bool IsFixedSize(const QWidget* window)
+{
+    return window->minimumSize() == window->maximumSize();
+}
+
+namespace {
+
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    static std::map<std::string, xcb_atom_t> cache;
+    const auto it = cache.find(name);
+    if (it != cache.end())
+        return it->second;
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(reply);
+    if (atom != XCB_ATOM_NONE)
+        cache.emplace(name, atom);
+    return atom;
+}
+
+// The 32-bit values of a property of `type`, or nothing when it is not set.
+std::vector<std::uint32_t> ReadProperty32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop,
+                                          xcb_atom_t type)
+{
+    std::vector<std::uint32_t> values;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr);
+    if (reply && reply->format == 32 && reply->type == type) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+bool IsMapped(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    const bool mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(reply);
+    return mapped;
+}
+
+xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    const xcb_window_t root = g ? g->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    std::free(g);
+    return root;
+}
+
+// Adds states to _NET_WM_STATE: written on the window while it is unmapped
+// (Qt keeps what it finds there when it maps the window), asked of the
+// window manager once it is mapped.
+void AddNetWmStates(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_atom_t>& states)
+{
+    const xcb_atom_t netWmState = Atom(c, "_NET_WM_STATE");
+    if (!IsMapped(c, w)) {
+        std::vector<std::uint32_t> atoms = ReadProperty32(c, w, netWmState, XCB_ATOM_ATOM);
+        for (const xcb_atom_t s : states) {
+            if (std::find(atoms.begin(), atoms.end(), s) == atoms.end())
+                atoms.push_back(s);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netWmState, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(atoms.size()), atoms.data());
+        return;
+    }
+    const xcb_window_t root = RootOf(c, w);
+    for (std::size_t i = 0; i < states.size(); i += 2) {
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = netWmState;
+        ev.data.data32[0] = 1; // _NET_WM_STATE_ADD
+        ev.data.data32[1] = states[i];
+        ev.data.data32[2] = i + 1 < states.size() ? states[i + 1] : 0;
+        ev.data.data32[3] = 1; // a normal application
+        xcb_send_event(c, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ev));
+    }
+}
+
+} // namespace
+
+bool ApplyWindowManagerHints(QWidget* window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->isWindow())
+        return false;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    const Qt::WindowFlags flags = window->windowFlags();
+    if ((flags & Qt::WindowType_Mask) == Qt::Tool) {
+        AddNetWmStates(
+            c, w, {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")});
+    } else if (IsFixedSize(window) && !(flags & Qt::FramelessWindowHint)) {
+        const MotifHints h = FixedSizeMotifHints(flags);
+        const std::uint32_t data[5] = {h.flags, h.functions, h.decorations, h.inputMode, h.status};
+        const xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, 5, data);
+    }
+    xcb_flush(c);
+    return true;
+}
+
+std::optional<QRect> NativeFrameGeometry(QWidget* window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->isWindow())
+        return std::nullopt;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (!g)
+        return std::nullopt;
+    const int width = g->width;
+    const int height = g->height;
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, g->root, 0, 0), nullptr);
+    std::free(g);
+    if (!t)
+        return std::nullopt;
+    const int x = t->dst_x;
+    const int y = t->dst_y;
+    std::free(t);
+    // left, right, top, bottom
+    const std::vector<std::uint32_t> extents =
+        ReadProperty32(c, w, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    if (extents.size() >= 4) {
+        left = static_cast<int>(extents[0]);
+        right = static_cast<int>(extents[1]);
+        top = static_cast<int>(extents[2]);
+        bottom = static_cast<int>(extents[3]);
+    } else if (const QWindow* handle = window->windowHandle()) {
+        // A window manager that announces no extents: the frame as Qt found
+        // it (from the window's parents), in device pixels.
+        const QMargins m = handle->frameMargins();
+        const qreal dpr = handle->devicePixelRatio();
+        const auto scaled = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
+        left = scaled(m.left());
+        right = scaled(m.right());
+        top = scaled(m.top());
+        bottom = scaled(m.bottom());
+    }
+    return QRect(x - left, y - top, width + left + right, height + top + bottom);
+}
+
+bool SetNativeGeometry(QWidget* window, const QRect& rect)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window || !window->isWindow() || rect.width() <= 0 || rect.height() <= 0)
+        return false;
+    const auto w = static_cast<xcb_window_t>(window->winId());
+    // Qt's size hints give the size in its own pixels and, at a scale factor,
+    // a resize step of that factor: the window manager would round the size
+    // to it. The window asks for exactly this size and place instead.
+    constexpr std::uint32_t kUSPosition = 1, kUSSize = 2, kPPosition = 4, kPSize = 8,
+                            kPMinSize = 16, kPMaxSize = 32, kPWinGravity = 512;
+    std::uint32_t hints[18] = {};
+    hints[0] = kUSPosition | kUSSize | kPPosition | kPSize | kPMinSize | kPMaxSize | kPWinGravity;
+    hints[1] = static_cast<std::uint32_t>(rect.x());
+    hints[2] = static_cast<std::uint32_t>(rect.y());
+    hints[3] = hints[5] = hints[7] = static_cast<std::uint32_t>(rect.width());
+    hints[4] = hints[6] = hints[8] = static_cast<std::uint32_t>(rect.height());
+    hints[17] = XCB_GRAVITY_NORTH_WEST;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+    const std::uint32_t values[4] = {
+        static_cast<std::uint32_t>(rect.x()), static_cast<std::uint32_t>(rect.y()),
+        static_cast<std::uint32_t>(rect.width()), static_cast<std::uint32_t>(rect.height())};
+    xcb_configure_window(c, w,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(c);
+    return true;
+}
+
+} // namespace controls
