@@ -124,7 +124,7 @@ bool CCalculatorDlg::OnInitDialog()
     m_strPosPath = storage::GetDataFilePath("pos.dat");
     m_strDataPath = storage::GetDataFilePath("data.dat");
 
-    m_templateSession = tmpl::LoadTemplatesForSession(m_strTemplatePath);
+    m_templateSession = tmpl::LoadTemplatesForSession(m_strTemplatePath, tmpl::g_arrTemplates);
 
     // The panel, created hidden.
     m_pSettingPanel = new CSetting(this);
@@ -156,13 +156,17 @@ bool CCalculatorDlg::OnInitDialog()
     storage::LoadStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
     // An index that names no template is brought into the list, so start-up
     // never selects "Edit template..." (which would open the Edit dialog).
-    tmpl::ClampTemplateIndex();
+    tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
     FillTemplateList();
     if (tmpl::g_nTemplate >= 0 && tmpl::g_nTemplate < static_cast<int>(tmpl::g_arrTemplates.size()))
         ApplyTemplate(tmpl::g_nTemplate);
 
     // Puts the window in its band and shows it.
     ApplyTopMost();
+    // A template file that cannot be used is said once, over the window.
+    const std::string notice = tmpl::StartupNotice(m_strTemplatePath, m_templateSession);
+    if (!notice.empty())
+        controls::MessageBox(this, notice, "Calculator", controls::MsgButtons::Ok);
     return true;
 }
 
@@ -211,17 +215,15 @@ void CCalculatorDlg::InitToolTips()
 void CCalculatorDlg::OnClose()
 {
     // Each step runs whatever the one before it did.
-    std::string error;
-    const bool templatesSaved =
-        tmpl::SaveTemplatesForSession(m_strTemplatePath, m_templateSession, &error);
+    const tmpl::CloseReport templates =
+        tmpl::SaveTemplatesForSession(m_strTemplatePath, m_templateSession, tmpl::g_arrTemplates);
     storage::SaveWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
     storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
-    if (!templatesSaved) {
-        // A silent loss of the trader's template edits would be worse than a message.
-        controls::MessageBox(
-            this, "The templates could not be saved to " + m_strTemplatePath + ": " + error,
-            "Calculator", controls::MsgButtons::Ok);
-    }
+    // Templates not saved, or another version kept beside the file: a silent
+    // loss (or move) of the trader's templates would be worse than a message.
+    const std::string notice = tmpl::CloseNotice(m_strTemplatePath, templates);
+    if (!notice.empty())
+        controls::MessageBox(this, notice, "Calculator", controls::MsgButtons::Ok);
     EndDialog(controls::IDCANCEL);
 }
 
@@ -583,7 +585,7 @@ bool CCalculatorDlg::ApplyTemplate(int i)
         // "Edit template...": however the dialog closes, the list is rebuilt
         // and the template chosen then is applied.
         m_dlgEditTemplate.DoModal();
-        tmpl::ClampTemplateIndex();
+        tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
         FillTemplateList();
         if (tmpl::g_nTemplate >= 0 &&
             tmpl::g_nTemplate < static_cast<int>(tmpl::g_arrTemplates.size()))

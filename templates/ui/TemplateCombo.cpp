@@ -101,6 +101,14 @@ void CTemplateNameModel::SetNames(const tmpl::TemplateList& list)
     endResetModel();
 }
 
+std::string_view CTemplateNameModel::ItemBytes(int row) const
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= m_items.size())
+        return {};
+    const Item& item = m_items[static_cast<std::size_t>(row)];
+    return std::string_view(m_bytes).substr(item.offset, item.length);
+}
+
 int CTemplateNameModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_items.size());

@@ -3,7 +3,7 @@
 // with the popup menu "Edit...", "New", "Dublicate", "Delete".
 #pragma once
 
-#include "templates/TemplateStore.h"
+#include "templates/TemplateLine.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tmplui {
@@ -47,6 +48,8 @@ class CTemplateNameModel : public QAbstractListModel {
     explicit CTemplateNameModel(QObject* parent = nullptr);
     // Replaces every item with the names of `list`, in order.
     void SetNames(const tmpl::TemplateList& list);
+    // The bytes of item `row` (empty for no item).
+    std::string_view ItemBytes(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
