@@ -183,8 +183,16 @@ void ParseStateDataText(std::string_view bytes, int& templateIndex, bool& topMos
 bool SaveStateData(const std::string& path, int templateIndex, bool topMost, bool panelHidden,
                    std::string* error)
 {
-    return WriteIntoFile(path, FormatStateData(templateIndex, topMost, panelHidden), WriteAt::Start,
-                         error);
+    // The record goes over the start of the old content, which is kept
+    // beyond it, and the whole is replaced at once: a failure part-way leaves
+    // the old file as it was, never an empty or half-written one.
+    std::string bytes = FormatStateData(templateIndex, topMost, panelHidden);
+    std::string old;
+    if (ReadFileBytes(path, old, kStateDataKeptBytes) == ReadOutcome::Ok &&
+        old.size() > bytes.size()) {
+        bytes += std::string_view(old).substr(bytes.size());
+    }
+    return ReplaceFileAtomically(path, bytes, error);
 }
 
 bool LoadStateData(const std::string& path, int& templateIndex, bool& topMost, bool& panelHidden)

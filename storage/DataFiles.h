@@ -60,9 +60,15 @@ inline constexpr std::size_t kStateDataReadBytes = 19;
 void ParseStateDataText(std::string_view bytes, int& templateIndex, bool& topMost,
                         bool& panelHidden);
 
-// Writes the record over the start of the file without emptying it (creating
-// the file when missing), so bytes beyond the record in an older, longer file
-// stay in place. False (and `error` says why) when it could not be written.
+// An older, longer "data.dat" keeps this many of its bytes at a save, the
+// record included.
+inline constexpr std::size_t kStateDataKeptBytes = 4096;
+
+// Writes the record over the start of the file's content (creating the file
+// when missing), so bytes beyond the record in an older, longer file stay in
+// place, up to kStateDataKeptBytes in all. The file is replaced atomically,
+// as SaveWindowPos does. False (and `error` says why) when nothing was
+// written; the old file is then untouched.
 bool SaveStateData(const std::string& path, int templateIndex, bool topMost, bool panelHidden,
                    std::string* error = nullptr);
 // When the file cannot be opened or read: index 0, top-most true, panel hidden

@@ -1,9 +1,14 @@
 #include "storage/FileIo.h"
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +16,66 @@ namespace storage {
 
 namespace {
 
+void (*g_writeStepHook)(WriteStep) = nullptr;
+
+void Step(WriteStep step)
+{
+    if (g_writeStepHook != nullptr) {
+        g_writeStepHook(step);
+    }
+}
+
 void SetError(std::string* error, const std::string& path, std::string_view what, int err)
 {
     if (error != nullptr) {
         *error = FileErrorText(path, what, err);
     }
+}
+
+void SetNotRegular(std::string* error, const std::string& path)
+{
+    if (error != nullptr) {
+        *error = path + ": not a regular file";
+    }
+}
+
+// Owns one open file descriptor and closes it once: at Close(), which reports
+// the result (a delayed write error can show there), or when it goes.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd = -1) noexcept : m_fd(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    // Closes the one held and takes `fd`.
+    void Reset(int fd)
+    {
+        Close();
+        m_fd = fd;
+    }
+    // 0, or -1 with errno set; closing a closed owner does nothing.
+    int Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd >= 0 ? ::close(fd) : 0;
+    }
+
+  private:
+    int m_fd;
+};
+
+// ::open, continued after an interruption.
+int OpenFile(const std::string& path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 // Writes every byte, continuing after short writes and interruptions.
@@ -39,21 +99,141 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+struct StepFailure {
+    std::string_view what;
+    int err;
+};
+
+// The one write sequence of every file written here: all the bytes, a flush
+// to disk (when `durable`), and the close. The step that failed, if one did.
+std::optional<StepFailure> WriteFlushClose(FileDescriptor& fd, std::string_view bytes, bool durable)
+{
+    if (!WriteAll(fd.Get(), bytes)) {
+        return StepFailure{"cannot write", errno};
+    }
+    Step(WriteStep::Written);
+    if (durable && ::fsync(fd.Get()) != 0) {
+        return StepFailure{"cannot flush to disk", errno};
+    }
+    Step(WriteStep::Flushed);
+    if (fd.Close() != 0) {
+        return StepFailure{"cannot close", errno};
+    }
+    Step(WriteStep::Closed);
+    return std::nullopt;
+}
+
+// The folder part of a path: "." for a bare name, "/" for a name in the root.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symbolic links from `path` until it names something that is not a
+// link, or nothing at all (the file a dangling link would create). False with
+// `err` set when a link cannot be read or the chain does not end.
+bool FollowLinks(const std::string& path, std::string& target, int& err)
+{
+    target = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(target.c_str(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINVAL || errno == ENOENT) {
+                return true; // not a link, or nothing there yet
+            }
+            err = errno;
+            return false;
+        }
+        if (n == 0 || static_cast<std::size_t>(n) >= sizeof buf) {
+            err = n == 0 ? ENOENT : ENAMETOOLONG;
+            return false;
+        }
+        const std::string link(buf, static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+    }
+    err = ELOOP;
+    return false;
+}
+
 // Flushes the folder entry of a renamed file. A failure here does not undo
 // the rename, which has already taken effect, so it is not reported.
 void SyncFolderOf(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    const FileDescriptor fd(OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY));
+    if (fd.IsOpen()) {
+        ::fsync(fd.Get());
     }
 }
 
+// Temporary files of a replacement are named "<name>.tmp.<pid>.<n>".
+std::string TemporaryPrefix(const std::string& target)
+{
+    return NameOf(target) + ".tmp.";
+}
+
+// The process id in a temporary file's name after its prefix, or 0 when the
+// rest is not "<pid>.<n>".
+pid_t TemporaryOwner(std::string_view rest)
+{
+    const std::size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot + 1 == rest.size()) {
+        return 0;
+    }
+    for (const char c : rest.substr(dot + 1)) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+    }
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dot, pid);
+    return ec == std::errc() && end == rest.data() + dot ? pid : 0;
+}
+
+// A process with this id no longer exists. The calling process has no
+// temporary file outside a replacement, so its own id counts as gone: that
+// file was left by an earlier process that had the same id.
+bool ProcessIsGone(pid_t pid)
+{
+    return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+int RemoveStaleTemporariesOf(const std::string& target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.substr(0, prefix.size()) != prefix) {
+            continue;
+        }
+        const pid_t owner = TemporaryOwner(name.substr(prefix.size()));
+        if (owner > 0 && ProcessIsGone(owner) && ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) {
+            ++removed;
+        }
+    }
+    ::closedir(dir);
+    return removed;
+}
+
 } // namespace
+
+void SetWriteStepHook(void (*hook)(WriteStep))
+{
+    g_writeStepHook = hook;
+}
 
 std::string IntText(long long value)
 {
@@ -76,24 +256,39 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
                           std::string* error)
 {
     bytes.clear();
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
+    // Non-blocking, so a FIFO with no writer cannot hold the open.
+    FileDescriptor fd(OpenFile(path, O_RDONLY | O_NONBLOCK));
+    if (!fd.IsOpen()) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) {
             return ReadOutcome::Missing;
         }
-        SetError(error, path, "cannot open", err);
+        // A socket cannot be opened at all; say what it is.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            SetNotRegular(error, path);
+        } else {
+            SetError(error, path, "cannot open", err);
+        }
+        return ReadOutcome::Failed;
+    }
+
+    // Only a regular file: a FIFO, device or socket could block a read or
+    // never end, and a folder has no bytes.
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) {
+        SetError(error, path, "cannot examine", errno);
+        return ReadOutcome::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        SetNotRegular(error, path);
         return ReadOutcome::Failed;
     }
 
     // Size the buffer from the file's length (one byte more, to meet the end
     // of the file at once), but read until the end whatever that length said.
-    struct stat st {};
     std::size_t size = 4096;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    if (st.st_size > 0) {
         size = static_cast<std::size_t>(st.st_size) + 1;
     }
     bytes.resize(size < maxBytes ? size : maxBytes);
@@ -103,15 +298,13 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
             const std::size_t grown = bytes.size() > maxBytes / 2 ? maxBytes : bytes.size() * 2;
             bytes.resize(grown);
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const ssize_t n = ::read(fd.Get(), bytes.data() + used, bytes.size() - used);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            const int err = errno;
-            ::close(fd);
             bytes.clear();
-            SetError(error, path, "cannot read", err);
+            SetError(error, path, "cannot read", errno);
             return ReadOutcome::Failed;
         }
         if (n == 0) {
@@ -120,118 +313,154 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
         used += static_cast<std::size_t>(n);
     }
     bytes.resize(used);
-    ::close(fd);
     return ReadOutcome::Ok;
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                            bool durable)
 {
-    // A name of our own in the same folder, so the rename stays on one file system.
-    static unsigned long counter = 0;
+    // A link stays a link: the file it points to is the one replaced.
+    std::string target;
+    if (int err = 0; !FollowLinks(path, target, err)) {
+        SetError(error, path, "cannot follow the link", err);
+        return false;
+    }
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+        if (error != nullptr) {
+            *error = path + ": the file is read-only";
+        }
+        return false;
+    }
+
+    // What an earlier process left when it ended part-way goes first.
+    RemoveStaleTemporariesOf(target);
+
+    // A name of our own in the same folder, so the rename stays on one file
+    // system; the process id in it tells a later run whether it is stale.
+    static std::atomic<unsigned long> counter = 0;
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        temp =
-            path + ".tmp." + IntText(::getpid()) + "." + IntText(static_cast<long long>(counter++));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
+    FileDescriptor fd;
+    for (int attempt = 0; attempt < 1000 && !fd.IsOpen(); ++attempt) {
+        temp = target + ".tmp." + IntText(::getpid()) + "." +
+               IntText(static_cast<long long>(counter++));
+        fd.Reset(OpenFile(temp, O_WRONLY | O_CREAT | O_EXCL, 0666));
+        if (!fd.IsOpen() && errno != EEXIST) {
             break;
         }
     }
-    if (fd < 0) {
+    if (!fd.IsOpen()) {
         SetError(error, path, "cannot create a temporary file beside it", errno);
         return false;
     }
+    Step(WriteStep::Opened);
 
     // Keep the permission bits of the file being replaced; a new file gets
     // 0666 less the umask, as any other file would.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        ::fchmod(fd, st.st_mode & 07777);
+    if (exists && S_ISREG(st.st_mode)) {
+        ::fchmod(fd.Get(), st.st_mode & 07777);
     }
 
-    const auto fail = [&](std::string_view what, int err) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    std::optional<StepFailure> failed = WriteFlushClose(fd, bytes, durable);
+    if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) {
+        failed = StepFailure{"cannot replace the file", errno};
+    }
+    if (failed) {
+        fd.Close();
         ::unlink(temp.c_str());
-        SetError(error, path, what, err);
+        SetError(error, path, failed->what, failed->err);
         return false;
-    };
-    if (!WriteAll(fd, bytes)) {
-        return fail("cannot write the temporary file", errno);
     }
-    if (durable && ::fsync(fd) != 0) {
-        return fail("cannot flush the temporary file to disk", errno);
-    }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) {
-        return fail("cannot close the temporary file", errno);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        return fail("cannot replace the file", errno);
-    }
+    Step(WriteStep::Renamed);
     if (durable) {
-        SyncFolderOf(path);
+        SyncFolderOf(target);
     }
     return true;
 }
 
-CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std::string* error)
+int RemoveStaleTemporaryFiles(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    std::string target;
+    int err = 0;
+    return FollowLinks(path, target, err) ? RemoveStaleTemporariesOf(target) : 0;
+}
+
+CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std::string* error,
+                            unsigned mode)
+{
+    FileDescriptor fd(
+        OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, static_cast<mode_t>(mode & 07777)));
+    if (!fd.IsOpen()) {
         const int err = errno;
         SetError(error, path, "cannot create", err);
         return err == EEXIST ? CreateOutcome::Exists : CreateOutcome::Failed;
     }
-    const auto fail = [&](std::string_view what, int err) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
+    Step(WriteStep::Opened);
+    if (const auto failed = WriteFlushClose(fd, bytes, true)) {
+        fd.Close();
         ::unlink(path.c_str());
-        SetError(error, path, what, err);
+        SetError(error, path, failed->what, failed->err);
         return CreateOutcome::Failed;
-    };
-    if (!WriteAll(fd, bytes)) {
-        return fail("cannot write", errno);
-    }
-    if (::fsync(fd) != 0) {
-        return fail("cannot flush to disk", errno);
-    }
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) {
-        return fail("cannot close", errno);
     }
     return CreateOutcome::Created;
 }
 
-bool WriteIntoFile(const std::string& path, std::string_view bytes, WriteAt where,
-                   std::string* error)
+bool FilePermissions(const std::string& path, unsigned& mode)
 {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (where == WriteAt::End ? O_APPEND : 0);
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-        SetError(error, path, "cannot open for writing", errno);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
         return false;
     }
-    if (!WriteAll(fd, bytes)) {
+    mode = static_cast<unsigned>(st.st_mode & 07777);
+    return true;
+}
+
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error)
+{
+    // Non-blocking, so a FIFO cannot hold the open; only a regular file is
+    // written, since only a regular file can be cut back after a failure.
+    FileDescriptor fd(OpenFile(path, O_WRONLY | O_APPEND | O_NONBLOCK));
+    std::string created; // the file this call made, removed again on a failure
+    if (!fd.IsOpen() && errno == ENOENT) {
+        // Missing (or a link to a missing file): made where the link points.
+        if (int err = 0; !FollowLinks(path, created, err)) {
+            SetError(error, path, "cannot follow the link", err);
+            return false;
+        }
+        fd.Reset(OpenFile(created, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666));
+    }
+    if (!fd.IsOpen()) {
         const int err = errno;
-        ::close(fd);
-        SetError(error, path, "cannot write", err);
+        struct stat st {};
+        if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            SetNotRegular(error, path);
+        } else {
+            SetError(error, path, "cannot open for writing", err);
+        }
         return false;
     }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        SetError(error, path, "cannot flush to disk", err);
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) {
+        SetError(error, path, "cannot examine", errno);
         return false;
     }
-    if (::close(fd) != 0) {
-        SetError(error, path, "cannot close", errno);
+    if (!S_ISREG(st.st_mode)) {
+        SetNotRegular(error, path);
+        return false;
+    }
+    Step(WriteStep::Opened);
+
+    if (const auto failed = WriteFlushClose(fd, bytes, true)) {
+        // Cut off what got in, through the path when the file is already closed.
+        if (!created.empty()) {
+            ::unlink(created.c_str());
+        } else if (fd.IsOpen() ? ::ftruncate(fd.Get(), st.st_size) != 0
+                               : ::truncate(path.c_str(), st.st_size) != 0) {
+            SetError(error, path, "cannot take back a failed append", errno);
+            return false;
+        }
+        SetError(error, path, failed->what, failed->err);
         return false;
     }
     return true;

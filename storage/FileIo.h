@@ -17,16 +17,22 @@ enum class ReadOutcome {
 };
 
 // Reads the file from its start, at most `maxBytes` bytes (all of it by
-// default). On Failed, `error` (when given) names the file and the reason.
+// default). Only a regular file is read (links followed): a FIFO, device,
+// folder or socket is Failed at once, without waiting on it. On Failed,
+// `error` (when given) names the file and the reason.
 ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes,
                           std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
                           std::string* error = nullptr);
 
 // Replaces the file with `bytes` so that it holds either its old content or
 // the new one, never a mix: the bytes go to a temporary file in the same
-// folder, which is flushed to disk and then renamed over the file. An existing
-// file's permission bits are kept. On failure the temporary file is removed,
-// the old file is untouched, and `error` names the file and the failing step.
+// folder, which is flushed to disk and then renamed over the file. A path that
+// is a symbolic link is followed: the file it points to is replaced where it
+// lives and the link stays. An existing file's permission bits are kept; one
+// its owner made read-only (no owner write bit) is not replaced (false, and
+// `error` says the file is read-only). On failure the temporary file is
+// removed, the old file is untouched, and `error` names the file and the
+// failing step.
 // With `durable` false the flushes to disk are left to the system: for a file
 // whose content can always be made again (the default templates).
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
@@ -38,17 +44,32 @@ enum class CreateOutcome {
     Failed, // a partly written file has been removed again
 };
 // Creates a new file holding `bytes`, flushed to disk; never replaces anything.
+// The file is created with the permission bits `mode` less the umask, so a
+// copy of a private file is private from its first byte.
 CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes,
-                            std::string* error = nullptr);
+                            std::string* error = nullptr, unsigned mode = 0666);
 
-enum class WriteAt {
-    Start, // over the first bytes; later bytes of a longer file stay in place
-    End,   // after the file's content
-};
-// Opens the file without emptying it (creating it when missing) and writes
-// `bytes` at its start or its end, flushed to disk.
-bool WriteIntoFile(const std::string& path, std::string_view bytes, WriteAt where,
-                   std::string* error = nullptr);
+// The permission bits (07777) of the file a path names, links followed. False
+// when there is nothing to examine at the path.
+bool FilePermissions(const std::string& path, unsigned& mode);
+
+// Appends `bytes` to the end of a regular file (creating it when missing,
+// where a link points), flushed to disk. On any failure the file is left as it
+// was: the bytes that got in are cut off again, and a file this call created
+// is removed. A FIFO, device or folder is not written: false.
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+// Removes the temporary files that replacing `path` left behind when the
+// process doing it ended part-way (killed, or the machine stopped): those
+// named for a process that no longer runs. ReplaceFileAtomically does this
+// first; start-up may do it too. Gives how many were removed.
+int RemoveStaleTemporaryFiles(const std::string& path);
+
+// The steps of a write, in order; Renamed only when a file is replaced.
+enum class WriteStep { Opened, Written, Flushed, Closed, Renamed };
+// When set, called after each step of every write: lets a test stop the
+// process at a chosen step. The program never sets it.
+void SetWriteStepHook(void (*hook)(WriteStep));
 
 // Decimal text of an integer, independent of the process locale.
 std::string IntText(long long value);

@@ -97,7 +97,7 @@ std::string BuildReportText(std::time_t now, const ReportTexts& texts)
 
 bool AppendReport(const std::string& path, const std::string& report, std::string* error)
 {
-    return WriteIntoFile(path, report, WriteAt::End, error);
+    return AppendToFile(path, report, error);
 }
 
 } // namespace storage

@@ -12,6 +12,7 @@
 #include <locale>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -252,5 +253,123 @@ TEST(AppendFailure, ReportsWhyAndWritesNothing)
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_EQ(qvtest::ReadBytes(dir.File("folder")), "a file");
 }
+
+// A write that fails part-way (a full disk, here a file size limit) takes
+// back what got in: the file is exactly as before, or gone when it was new.
+struct CutOffCase {
+    const char* tag;
+    std::optional<std::string> old;
+    std::size_t room; // bytes the write may add before it fails
+};
+// Room for all of the report but its last byte.
+constexpr std::size_t kAllButOne = std::numeric_limits<std::size_t>::max();
+
+class AppendCutOff : public ::testing::TestWithParam<CutOffCase> {};
+
+TEST_P(AppendCutOff, LeavesTheFileAsItWas)
+{
+    const CutOffCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("reports.txt");
+    if (c.old) {
+        qvtest::WriteBytes(path, *c.old);
+    }
+    UtcClock utc;
+    const std::string report = storage::BuildReportText(kFriday, Figures("cut off"));
+    const std::size_t room = c.room == kAllButOne ? report.size() - 1 : c.room;
+    ASSERT_GT(report.size(), room);
+    std::string error;
+    bool appended;
+    {
+        const qvtest::FileSizeLimit limit(c.old.value_or("").size() + room);
+        appended = storage::AppendReport(path, report, &error);
+    }
+    EXPECT_FALSE(appended);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    if (c.old) {
+        EXPECT_EQ(qvtest::ReadBytes(path), *c.old);
+    } else {
+        EXPECT_FALSE(qvtest::Exists(path));
+    }
+    EXPECT_EQ(qvtest::Entries(dir.Path()).size(), c.old ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppendCutOff,
+                         ::testing::Values(CutOffCase{"no_room_at_all", "my notes\n", 0},
+                                           CutOffCase{"96_bytes_got_in", "my notes\n", 96},
+                                           CutOffCase{"all_but_one_byte", "my notes\n", kAllButOne},
+                                           CutOffCase{"new_file_part_written", std::nullopt, 96},
+                                           CutOffCase{"new_file_nothing_written", std::nullopt, 0}),
+                         qvtest::ByTag());
+
+// A FIFO would block the open or the write, and a device or folder cannot be
+// cut back: only a regular file takes a report.
+struct NotRegularTargetCase {
+    const char* tag;
+    std::string (*make)(const qvtest::TempFolder& dir);
+};
+
+class AppendNotRegular : public ::testing::TestWithParam<NotRegularTargetCase> {};
+
+TEST_P(AppendNotRegular, FailsAtOnceSayingWhy)
+{
+    qvtest::TempFolder dir;
+    const std::string path = GetParam().make(dir);
+    std::string error;
+    EXPECT_FALSE(storage::AppendReport(path, "\r\n---", &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppendNotRegular,
+    ::testing::Values(NotRegularTargetCase{"fifo_without_reader",
+                                           [](const qvtest::TempFolder& d) {
+                                               const std::string p = d.File("r.txt");
+                                               EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                               return p;
+                                           }},
+                      NotRegularTargetCase{"folder",
+                                           [](const qvtest::TempFolder& d) {
+                                               const std::string p = d.File("r.txt");
+                                               EXPECT_EQ(::mkdir(p.c_str(), 0700), 0);
+                                               return p;
+                                           }},
+                      NotRegularTargetCase{"link_to_dev_null",
+                                           [](const qvtest::TempFolder& d) {
+                                               const std::string p = d.File("r.txt");
+                                               EXPECT_EQ(::symlink("/dev/null", p.c_str()), 0);
+                                               return p;
+                                           }}),
+    qvtest::ByTag());
+
+struct AppendLinkCase {
+    const char* tag;
+    std::optional<std::string> old; // of the link's target
+};
+
+class AppendThroughLink : public ::testing::TestWithParam<AppendLinkCase> {};
+
+TEST_P(AppendThroughLink, AppendsToTheTargetAndKeepsTheLink)
+{
+    const AppendLinkCase& c = GetParam();
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("notes").c_str(), 0700), 0);
+    if (c.old) {
+        qvtest::WriteBytes(dir.File("notes/journal.txt"), *c.old);
+    }
+    const std::string link = dir.File("reports.txt");
+    ASSERT_EQ(::symlink("notes/journal.txt", link.c_str()), 0);
+    std::string error;
+    ASSERT_TRUE(storage::AppendReport(link, "\r\n---", &error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(qvtest::ReadBytes(dir.File("notes/journal.txt")), c.old.value_or("") + "\r\n---");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppendThroughLink,
+                         ::testing::Values(AppendLinkCase{"existing_target", "old\n"},
+                                           AppendLinkCase{"dangling_link", std::nullopt}),
+                         qvtest::ByTag());
 
 } // namespace

@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StateOverOldCase{"index123_over_long_record", "99999\r\n1\r\n1\r\n", 123,
                                        true, false, "123\r\n1\r\n0\r1\r\n"},
                       StateOverOldCase{"long_index_over_longer_record", "-2147483648\r\n1\r\n1\r\n",
-                                       54321, false, false, "54321\r\n0\r\n0\r\n1\r\n1\r\n"}),
+                                       54321, false, false, "54321\r\n0\r\n0\r\n1\r\n1\r\n"},
+                      StateOverOldCase{"old_file_kept_up_to_4096_bytes", std::string(5000, 'x'), 7,
+                                       true, true, "7\r\n1\r\n1\r\n\0"s + std::string(4086, 'x')}),
     qvtest::ByTag());
 
 struct StateTextCase {
@@ -365,5 +367,101 @@ INSTANTIATE_TEST_SUITE_P(
                       AtoiCase{"many_digits", "000000000000000000000000012", 12},
                       AtoiCase{"huge", "99999999999999999999999", INT_MAX}),
     qvtest::ByTag());
+
+// --- data.dat is replaced whole ------------------------------------------------
+
+struct DataKeptCase {
+    const char* tag;
+    std::optional<std::string> old;
+    std::size_t failAtByte;
+};
+
+class DataKeptOnFailure : public ::testing::TestWithParam<DataKeptCase> {};
+
+// A full disk (here a file size limit) leaves the old file, or no file on a
+// first run: never an empty or half-written one that changes the next start.
+TEST_P(DataKeptOnFailure, LeavesTheOldFileAndNoTemporaryFile)
+{
+    const DataKeptCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("data.dat");
+    if (c.old) {
+        qvtest::WriteBytes(path, *c.old);
+    }
+    std::string error;
+    bool saved;
+    {
+        const qvtest::FileSizeLimit limit(c.failAtByte);
+        saved = storage::SaveStateData(path, 12, false, false, &error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    if (c.old) {
+        EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"data.dat"});
+        EXPECT_EQ(qvtest::ReadBytes(path), *c.old);
+    } else {
+        EXPECT_TRUE(qvtest::Entries(dir.Path()).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataKeptOnFailure,
+    ::testing::Values(DataKeptCase{"first_run_disk_full", std::nullopt, 0},
+                      DataKeptCase{"first_run_half_written", std::nullopt, 5},
+                      DataKeptCase{"old_record_disk_full", "7\r\n1\r\n1\r\n\0"s, 0},
+                      DataKeptCase{"old_record_half_written", "7\r\n1\r\n1\r\n\0"s, 5}),
+    qvtest::ByTag());
+
+struct LinkedStateCase {
+    const char* tag;
+    bool (*save)(const std::string& path);
+    std::string bytes;
+};
+
+class StateThroughLink : public ::testing::TestWithParam<LinkedStateCase> {};
+
+TEST_P(StateThroughLink, WritesTheLinkedFileAndKeepsTheLink)
+{
+    const LinkedStateCase& c = GetParam();
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("dotfiles").c_str(), 0700), 0);
+    qvtest::WriteBytes(dir.File("dotfiles/state"), "0\r\n0\r\n0\r\n\0"s);
+    const std::string link = dir.File("state");
+    ASSERT_EQ(::symlink("dotfiles/state", link.c_str()), 0);
+    ASSERT_TRUE(c.save(link));
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(qvtest::ReadBytes(dir.File("dotfiles/state")), c.bytes);
+    EXPECT_EQ(qvtest::Entries(dir.File("dotfiles")), std::vector<std::string>{"state"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StateThroughLink,
+                         ::testing::Values(LinkedStateCase{"data",
+                                                           [](const std::string& p) {
+                                                               return storage::SaveStateData(
+                                                                   p, 7, true, false);
+                                                           },
+                                                           "7\r\n1\r\n0\r\n\0"s},
+                                           LinkedStateCase{"pos",
+                                                           [](const std::string& p) {
+                                                               return storage::SaveWindowPos(p, 312,
+                                                                                             145);
+                                                           },
+                                                           "312\r\n145\r\n"}),
+                         qvtest::ByTag());
+
+TEST(StateReadOnly, ADataFileItsOwnerProtectedIsLeftAlone)
+{
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("data.dat");
+    const std::string old = "7\r\n1\r\n1\r\n\0"s;
+    qvtest::WriteBytes(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    std::string error;
+    EXPECT_FALSE(storage::SaveStateData(path, 1, false, false, &error));
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_EQ(qvtest::ReadBytes(path), old);
+}
 
 } // namespace

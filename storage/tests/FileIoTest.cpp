@@ -1,0 +1,494 @@
+// The file primitives: what is read, what a replacement does to links and
+// write-protected files, and the permission bits of new files.
+#include "storage/FileIo.h"
+
+#include "TestFiles.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Sets the umask for one test and gives the old one back.
+class Umask {
+  public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+  private:
+    mode_t m_old;
+};
+
+unsigned ModeOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return static_cast<unsigned>(st.st_mode & 07777);
+}
+
+bool IsLink(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// --- CreateNewFile and FilePermissions ---------------------------------------
+
+struct CreateModeCase {
+    const char* tag;
+    unsigned mode;
+    mode_t umask;
+    unsigned expected;
+};
+
+class CreateMode : public ::testing::TestWithParam<CreateModeCase> {};
+
+TEST_P(CreateMode, CreatesTheFileWithTheModeLessTheUmask)
+{
+    const CreateModeCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("template.dat.bak");
+    const Umask mask(c.umask);
+    std::string error;
+    ASSERT_EQ(storage::CreateNewFile(path, "bytes", &error, c.mode),
+              storage::CreateOutcome::Created)
+        << error;
+    EXPECT_EQ(ModeOf(path), c.expected);
+    EXPECT_EQ(qvtest::ReadBytes(path), "bytes");
+    unsigned mode = 0;
+    EXPECT_TRUE(storage::FilePermissions(path, mode));
+    EXPECT_EQ(mode, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CreateMode,
+                         ::testing::Values(CreateModeCase{"private", 0600, 022, 0600},
+                                           CreateModeCase{"default_mode", 0666, 022, 0644},
+                                           CreateModeCase{"group_readable", 0640, 0, 0640},
+                                           CreateModeCase{"umask_applies", 0644, 077, 0600}),
+                         qvtest::ByTag());
+
+TEST(CreateNewFile, DefaultModeIsReadWriteLessTheUmask)
+{
+    qvtest::TempFolder dir;
+    const Umask mask(022);
+    ASSERT_EQ(storage::CreateNewFile(dir.File("a"), "x"), storage::CreateOutcome::Created);
+    EXPECT_EQ(ModeOf(dir.File("a")), 0644u);
+}
+
+struct PermissionsCase {
+    const char* tag;
+    void (*make)(const qvtest::TempFolder& dir); // makes "f"
+    bool found;
+    unsigned mode;
+};
+
+class Permissions : public ::testing::TestWithParam<PermissionsCase> {};
+
+TEST_P(Permissions, GivesTheBitsOfTheFileNamed)
+{
+    const PermissionsCase& c = GetParam();
+    qvtest::TempFolder dir;
+    c.make(dir);
+    unsigned mode = 0;
+    EXPECT_EQ(storage::FilePermissions(dir.File("f"), mode), c.found);
+    if (c.found) {
+        EXPECT_EQ(mode, c.mode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Permissions,
+    ::testing::Values(PermissionsCase{"regular_0600",
+                                      [](const qvtest::TempFolder& d) {
+                                          qvtest::WriteBytes(d.File("f"), "x");
+                                          ::chmod(d.File("f").c_str(), 0600);
+                                      },
+                                      true, 0600},
+                      PermissionsCase{"link_followed",
+                                      [](const qvtest::TempFolder& d) {
+                                          qvtest::WriteBytes(d.File("t"), "x");
+                                          ::chmod(d.File("t").c_str(), 0640);
+                                          ASSERT_EQ(::symlink("t", d.File("f").c_str()), 0);
+                                      },
+                                      true, 0640},
+                      PermissionsCase{"missing", [](const qvtest::TempFolder&) {}, false, 0},
+                      PermissionsCase{"dangling_link",
+                                      [](const qvtest::TempFolder& d) {
+                                          ASSERT_EQ(::symlink("nothing", d.File("f").c_str()), 0);
+                                      },
+                                      false, 0}),
+    qvtest::ByTag());
+
+// --- ReadFileBytes -----------------------------------------------------------
+
+struct NotRegularCase {
+    const char* tag;
+    // Makes something that is not a regular file; returns its path.
+    std::string (*make)(const qvtest::TempFolder& dir);
+};
+
+class ReadNotRegular : public ::testing::TestWithParam<NotRegularCase> {};
+
+// A FIFO with no writer would block the open or the read for ever, and
+// /dev/zero would fill memory: each must fail at once.
+TEST_P(ReadNotRegular, FailsAtOnceNamingTheFile)
+{
+    qvtest::TempFolder dir;
+    const std::string path = GetParam().make(dir);
+    std::string bytes = "old";
+    std::string error;
+    EXPECT_EQ(storage::ReadFileBytes(path, bytes, std::string::npos, &error),
+              storage::ReadOutcome::Failed);
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNotRegular,
+    ::testing::Values(NotRegularCase{"fifo",
+                                     [](const qvtest::TempFolder& d) {
+                                         const std::string p = d.File("template.dat");
+                                         EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                         return p;
+                                     }},
+                      NotRegularCase{"link_to_fifo",
+                                     [](const qvtest::TempFolder& d) {
+                                         EXPECT_EQ(::mkfifo(d.File("fifo").c_str(), 0600), 0);
+                                         const std::string p = d.File("pos.dat");
+                                         EXPECT_EQ(::symlink("fifo", p.c_str()), 0);
+                                         return p;
+                                     }},
+                      NotRegularCase{"dev_zero",
+                                     [](const qvtest::TempFolder& d) {
+                                         const std::string p = d.File("data.dat");
+                                         EXPECT_EQ(::symlink("/dev/zero", p.c_str()), 0);
+                                         return p;
+                                     }},
+                      NotRegularCase{"directory",
+                                     [](const qvtest::TempFolder& d) {
+                                         const std::string p = d.File("data.dat");
+                                         EXPECT_EQ(::mkdir(p.c_str(), 0700), 0);
+                                         return p;
+                                     }},
+                      NotRegularCase{"socket",
+                                     [](const qvtest::TempFolder& d) {
+                                         const std::string p = d.File("s");
+                                         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                         sockaddr_un addr{};
+                                         addr.sun_family = AF_UNIX;
+                                         EXPECT_LT(p.size(), sizeof addr.sun_path);
+                                         p.copy(addr.sun_path, sizeof addr.sun_path - 1);
+                                         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr),
+                                                          sizeof addr),
+                                                   0);
+                                         ::close(fd);
+                                         return p;
+                                     }}),
+    qvtest::ByTag());
+
+struct ReadLimitCase {
+    const char* tag;
+    long long fileSize; // a sparse file of this many bytes
+    std::size_t maxBytes;
+    std::size_t expected;
+};
+
+class ReadLimit : public ::testing::TestWithParam<ReadLimitCase> {};
+
+TEST_P(ReadLimit, ReadsNoMoreThanAllowed)
+{
+    const ReadLimitCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("f");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, c.fileSize), 0) << std::strerror(errno);
+    ::close(fd);
+    std::string bytes;
+    ASSERT_EQ(storage::ReadFileBytes(path, bytes, c.maxBytes), storage::ReadOutcome::Ok);
+    EXPECT_EQ(bytes, std::string(c.expected, '\0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadLimit,
+                         ::testing::Values(ReadLimitCase{"sparse_terabyte", 1LL << 40, 4096, 4096},
+                                           ReadLimitCase{"shorter_than_limit", 10, 25, 10},
+                                           ReadLimitCase{"exactly_the_limit", 19, 19, 19},
+                                           ReadLimitCase{"empty", 0, 19, 0}),
+                         qvtest::ByTag());
+
+TEST(ReadFileBytes, ReadsARegularFileThroughALink)
+{
+    qvtest::TempFolder dir;
+    qvtest::WriteBytes(dir.File("real"), "312\r\n145\r\n");
+    ASSERT_EQ(::symlink("real", dir.File("pos.dat").c_str()), 0);
+    std::string bytes;
+    EXPECT_EQ(storage::ReadFileBytes(dir.File("pos.dat"), bytes), storage::ReadOutcome::Ok);
+    EXPECT_EQ(bytes, "312\r\n145\r\n");
+}
+
+// --- ReplaceFileAtomically: links --------------------------------------------
+
+struct LinkCase {
+    const char* tag;
+    const char* linkText;   // what "data/template.dat" points to
+    const char* secondLink; // when set, "data/<linkText>" is itself a link to this
+    const char* target;     // the regular file that must get the bytes, from the test folder
+    bool targetExists;
+};
+
+class ReplaceThroughLink : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(ReplaceThroughLink, ReplacesTheTargetWhereItLivesAndKeepsTheLink)
+{
+    const LinkCase& c = GetParam();
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("data").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(dir.File("dotfiles").c_str(), 0700), 0);
+    const std::string target = dir.File(c.target);
+    if (c.targetExists) {
+        qvtest::WriteBytes(target, "old content");
+        ::chmod(target.c_str(), 0600);
+    }
+    const std::string link = dir.File("data/template.dat");
+    std::string linkText = c.linkText;
+    if (linkText.front() == '@') { // absolute: the test folder's path
+        linkText = dir.File(linkText.substr(1));
+    }
+    ASSERT_EQ(::symlink(linkText.c_str(), link.c_str()), 0);
+    if (c.secondLink != nullptr) {
+        ASSERT_EQ(::symlink(c.secondLink, dir.File("data/" + linkText).c_str()), 0);
+    }
+
+    std::string error;
+    ASSERT_TRUE(storage::ReplaceFileAtomically(link, "new content", &error)) << error;
+    EXPECT_TRUE(IsLink(link));
+    EXPECT_EQ(qvtest::ReadBytes(target), "new content");
+    EXPECT_EQ(qvtest::ReadBytes(link), "new content");
+    if (c.targetExists) {
+        EXPECT_EQ(ModeOf(target), 0600u);
+    }
+    // No temporary file is left in either folder.
+    EXPECT_EQ(qvtest::Entries(dir.File("dotfiles")), std::vector<std::string>{"template.dat"});
+    const std::size_t dataEntries = qvtest::Entries(dir.File("data")).size();
+    EXPECT_EQ(dataEntries, c.secondLink != nullptr ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceThroughLink,
+    ::testing::Values(
+        LinkCase{"relative", "../dotfiles/template.dat", nullptr, "dotfiles/template.dat", true},
+        LinkCase{"absolute", "@dotfiles/template.dat", nullptr, "dotfiles/template.dat", true},
+        LinkCase{"chain_of_two", "middle", "../dotfiles/template.dat", "dotfiles/template.dat",
+                 true},
+        LinkCase{"dangling_creates_target", "../dotfiles/template.dat", nullptr,
+                 "dotfiles/template.dat", false}),
+    qvtest::ByTag());
+
+TEST(ReplaceFileAtomically, LinkLoopIsAFailureNamingTheFile)
+{
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("pos.dat");
+    ASSERT_EQ(::symlink("pos.dat", path.c_str()), 0);
+    std::string error;
+    EXPECT_FALSE(storage::ReplaceFileAtomically(path, "x", &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_TRUE(IsLink(path));
+    EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"pos.dat"});
+}
+
+// --- ReplaceFileAtomically: write protection ---------------------------------
+
+struct ReadOnlyCase {
+    const char* tag;
+    unsigned mode;
+    bool throughLink;
+};
+
+class ReplaceReadOnly : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+// Root could write the file anyway, and a rename needs only the folder's
+// write bit: the owner's write bit is what says "leave it alone".
+TEST_P(ReplaceReadOnly, LeavesTheFileAndSaysItIsReadOnly)
+{
+    const ReadOnlyCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string file = dir.File("template.dat");
+    qvtest::WriteBytes(file, "kept");
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    std::string path = file;
+    if (c.throughLink) {
+        path = dir.File("link.dat");
+        ASSERT_EQ(::symlink("template.dat", path.c_str()), 0);
+    }
+    std::string error;
+    EXPECT_FALSE(storage::ReplaceFileAtomically(path, "new", &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+    EXPECT_EQ(qvtest::ReadBytes(file), "kept");
+    EXPECT_EQ(ModeOf(file), c.mode);
+    EXPECT_EQ(qvtest::Entries(dir.Path()).size(), c.throughLink ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceReadOnly,
+                         ::testing::Values(ReadOnlyCase{"mode_0444", 0444, false},
+                                           ReadOnlyCase{"mode_0400", 0400, false},
+                                           ReadOnlyCase{"others_may_write_0466", 0466, false},
+                                           ReadOnlyCase{"through_link", 0444, true}),
+                         qvtest::ByTag());
+
+TEST(ReplaceFileAtomically, OwnerWritableFileIsReplacedKeepingItsMode)
+{
+    qvtest::TempFolder dir;
+    const std::string file = dir.File("template.dat");
+    qvtest::WriteBytes(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+    ASSERT_TRUE(storage::ReplaceFileAtomically(file, "new"));
+    EXPECT_EQ(ModeOf(file), 0200u);
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(qvtest::ReadBytes(file), "new");
+}
+
+// --- ReplaceFileAtomically: a process killed part-way ------------------------
+
+// The step at which the child process of a kill test stops itself.
+storage::WriteStep g_killAt = storage::WriteStep::Opened;
+
+void KillAtChosenStep(storage::WriteStep step)
+{
+    if (step == g_killAt) {
+        ::raise(SIGKILL);
+    }
+}
+
+// Runs a replacement of `path` in a child process that is killed right after
+// `step`; gives the child's process id once it is gone.
+pid_t ReplaceAndBeKilled(const std::string& path, std::string_view bytes, storage::WriteStep step)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        g_killAt = step;
+        storage::SetWriteStepHook(&KillAtChosenStep);
+        storage::ReplaceFileAtomically(path, bytes);
+        ::_exit(3); // the kill did not come
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    return child;
+}
+
+struct KillCase {
+    const char* tag;
+    storage::WriteStep step;
+    bool replaced;      // the file holds the new bytes after the kill
+    bool leftTemporary; // a temporary file stays until the next save
+};
+
+class KilledSave : public ::testing::TestWithParam<KillCase> {};
+
+// The file is never torn or emptied, and what the killed save left beside it
+// is gone after the next save, which still succeeds.
+TEST_P(KilledSave, NeverTearsTheFileAndLeavesNothingBehind)
+{
+    const KillCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("template.dat");
+    const std::string oldBytes(5000, 'o');
+    const std::string newBytes(7000, 'n');
+    qvtest::WriteBytes(path, oldBytes);
+
+    ReplaceAndBeKilled(path, newBytes, c.step);
+    EXPECT_EQ(qvtest::ReadBytes(path), c.replaced ? newBytes : oldBytes);
+    EXPECT_EQ(qvtest::Entries(dir.Path()).size(), c.leftTemporary ? 2u : 1u);
+
+    std::string error;
+    ASSERT_TRUE(storage::ReplaceFileAtomically(path, "next", &error)) << error;
+    EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"template.dat"});
+    EXPECT_EQ(qvtest::ReadBytes(path), "next");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KilledSave,
+    ::testing::Values(KillCase{"after_open", storage::WriteStep::Opened, false, true},
+                      KillCase{"after_write", storage::WriteStep::Written, false, true},
+                      KillCase{"after_flush", storage::WriteStep::Flushed, false, true},
+                      KillCase{"after_close", storage::WriteStep::Closed, false, true},
+                      KillCase{"after_rename", storage::WriteStep::Renamed, true, false}),
+    qvtest::ByTag());
+
+TEST(KilledSave, LeftoversNeverAccumulateAndGoWhenAskedThroughALink)
+{
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("dotfiles").c_str(), 0700), 0);
+    qvtest::WriteBytes(dir.File("dotfiles/data.dat"), "old");
+    const std::string link = dir.File("data.dat");
+    ASSERT_EQ(::symlink("dotfiles/data.dat", link.c_str()), 0);
+    for (int i = 0; i < 3; ++i) {
+        ReplaceAndBeKilled(link, "new", storage::WriteStep::Written);
+    }
+    // Each save first removed what the one before it left.
+    EXPECT_EQ(qvtest::Entries(dir.File("dotfiles")).size(), 2u);
+    EXPECT_EQ(storage::RemoveStaleTemporaryFiles(link), 1);
+    EXPECT_EQ(qvtest::Entries(dir.File("dotfiles")), std::vector<std::string>{"data.dat"});
+    EXPECT_EQ(qvtest::ReadBytes(link), "old");
+}
+
+// Which names beside the file count as stale temporary files.
+struct StaleCase {
+    const char* tag;
+    std::string (*name)(pid_t gone); // `gone`: a process id that no longer runs
+    bool removed;
+};
+
+class StaleTemporary : public ::testing::TestWithParam<StaleCase> {};
+
+TEST_P(StaleTemporary, IsRemovedOnlyWhenItsProcessIsGone)
+{
+    const StaleCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string name = c.name(child);
+    qvtest::WriteBytes(dir.File(name), "copy");
+    qvtest::WriteBytes(dir.File("pos.dat"), "1\r\n2\r\n");
+
+    EXPECT_EQ(storage::RemoveStaleTemporaryFiles(dir.File("pos.dat")), c.removed ? 1 : 0);
+    EXPECT_EQ(qvtest::Exists(dir.File(name)), !c.removed);
+    EXPECT_EQ(qvtest::ReadBytes(dir.File("pos.dat")), "1\r\n2\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StaleTemporary,
+    ::testing::Values(
+        StaleCase{"process_gone",
+                  [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone) + ".0"; }, true},
+        StaleCase{"own_id_from_an_earlier_run",
+                  [](pid_t) { return "pos.dat.tmp." + std::to_string(::getpid()) + ".7"; }, true},
+        StaleCase{"process_running", [](pid_t) { return std::string("pos.dat.tmp.1.0"); }, false},
+        StaleCase{"other_file",
+                  [](pid_t gone) { return "data.dat.tmp." + std::to_string(gone) + ".0"; }, false},
+        StaleCase{"backup_copy", [](pid_t) { return std::string("pos.dat.bak"); }, false},
+        StaleCase{"no_counter", [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone); },
+                  false},
+        StaleCase{"letters_after",
+                  [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone) + ".0x"; }, false},
+        StaleCase{"not_a_number", [](pid_t) { return std::string("pos.dat.tmp.x.0"); }, false}),
+    qvtest::ByTag());
+
+} // namespace
