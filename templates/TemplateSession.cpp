@@ -2,17 +2,22 @@
 
 #include "storage/FileIo.h"
 
-#include <sys/stat.h>
 
 namespace tmpl {
 
 namespace {
 
 // Copies the old file's bytes to the first free name of "<path>.bak",
-// "<path>.bak.1", "<path>.bak.2", ...; never replaces an existing file.
+// "<path>.bak.1", "<path>.bak.2", ...; never replaces an existing file. The
+// copy is created with the file's permission bits: a private file's copy is
+// private from its first byte.
 bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string& backupPath,
                     std::string& error)
 {
+    unsigned mode = 0666;
+    if (!storage::FilePermissions(path, mode)) {
+        mode = 0600; // gone meanwhile: nobody else needs to read the copy
+    }
     for (long long n = 0; n < 100000; ++n) {
         std::string name = path + ".bak";
         if (n > 0) {
@@ -20,7 +25,7 @@ bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string
             name += storage::IntText(n);
         }
         std::string createError;
-        switch (storage::CreateNewFile(name, bytes, &createError)) {
+        switch (storage::CreateNewFile(name, bytes, &createError, mode)) {
         case storage::CreateOutcome::Created: backupPath = name; return true;
         case storage::CreateOutcome::Exists: break;
         case storage::CreateOutcome::Failed: error = createError; return false;
@@ -30,11 +35,12 @@ bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string
     return false;
 }
 
-// True when the file at `path` exists and its owner may not write it.
+// True when the file at `path` exists and its owner may not write it: the
+// owner's way of saying it must stay as it is.
 bool IsReadOnlyFile(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+    unsigned mode = 0;
+    return storage::FilePermissions(path, mode) && (mode & 0200u) == 0;
 }
 
 } // namespace

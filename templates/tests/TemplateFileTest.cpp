@@ -471,7 +471,14 @@ INSTANTIATE_TEST_SUITE_P(
                         qvtest::WriteBytes(path, "A|\r\n");
                         ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
                     },
-                    kNobody, true, LoadStatus::Loaded, false, {"A|"}, false, std::nullopt, {}}),
+                    kNobody, true, LoadStatus::Loaded, false, {"A|"}, false, std::nullopt, {}},
+        SessionCase{"read_only_written_elsewhere_changed_refused_without_copy",
+                    kFileWith("A|\r\n"),
+                    [](const std::string& path) {
+                        qvtest::WriteBytes(path, "B|\r\n");
+                        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+                    },
+                    true, LoadStatus::Loaded, false, {"A|"}, false, std::nullopt, {}}),
     qvtest::ByTag());
 
 TEST_F(TemplateFile, SessionOnUnreadableFileRefusesToOverwriteIt)
@@ -493,6 +500,40 @@ TEST_F(TemplateFile, SessionOnUnreadableFileRefusesToOverwriteIt)
     EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
     EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
 }
+
+// The copy of the file's former content is no more readable than the file.
+struct BackupModeCase {
+    const char* tag;
+    unsigned mode;
+};
+
+class BackupMode : public TemplateFile, public ::testing::WithParamInterface<BackupModeCase> {};
+
+TEST_P(BackupMode, KeepsThePermissionBitsOfTheFile)
+{
+    const mode_t oldMask = ::umask(022);
+    qvtest::WriteBytes(m_path, "A|\r\n");
+    ASSERT_EQ(::chmod(m_path.c_str(), GetParam().mode), 0);
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    qvtest::WriteBytes(m_path, "B|\r\n"); // another writer
+    list.push_back(kNewLine);
+    const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(m_path, session, list);
+    ::umask(oldMask);
+    ASSERT_TRUE(report.saved) << report.error;
+    ASSERT_EQ(report.backupPath, m_path + ".bak");
+    struct stat st {};
+    ASSERT_EQ(::stat(report.backupPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, GetParam().mode);
+    ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackupMode,
+                         ::testing::Values(BackupModeCase{"private_0600", 0600},
+                                           BackupModeCase{"group_0640", 0640},
+                                           BackupModeCase{"shared_0644", 0644}),
+                         qvtest::ByTag());
 
 // --- What the user is told -----------------------------------------------------
 
@@ -553,6 +594,13 @@ TEST_F(TemplateFile, CloseNoticeSaysWhichFileHoldsWhich)
     EXPECT_NE(notice.find(m_path + " now holds the templates of this session"),
               std::string::npos)
         << notice;
+    // Its owner made it read-only: not replaced, and the message says why.
+    ASSERT_EQ(::chmod(m_path.c_str(), 0444), 0);
+    list.push_back(kNewLine);
+    const std::string refused =
+        tmpl::CloseNotice(m_path, tmpl::SaveTemplatesForSession(m_path, session, list));
+    EXPECT_NE(refused.find("could not be saved to " + m_path), std::string::npos) << refused;
+    EXPECT_NE(refused.find("read-only"), std::string::npos) << refused;
 }
 
 } // namespace
