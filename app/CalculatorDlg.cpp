@@ -567,7 +567,9 @@ void CCalculatorDlg::ApplyTopMost()
 
 void CCalculatorDlg::FillTemplateList()
 {
-    tmplui::FillTemplateCombo(tmpl::g_arrTemplates, m_pTemplateCombo);
+    // The list changes only in the Edit Template dialog, after which this
+    // runs again: the names are read from it, not copied.
+    tmplui::ShowTemplateNames(tmpl::g_arrTemplates, m_pTemplateCombo);
     m_pTemplateCombo->addItem(QString::fromUtf8(kEditTemplateItem));
     m_pTemplateCombo->setCurrentIndex(tmpl::g_nTemplate);
 }

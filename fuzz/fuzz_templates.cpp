@@ -228,7 +228,8 @@ void CheckRun(std::string_view input)
         ::chmod(path.c_str(), 0444);
     }
     if (changed) {
-        list.push_back(std::string(meanwhile.substr(0, meanwhile.find_first_of(std::string_view("\n\0", 2)))));
+        list.push_back(
+            std::string(meanwhile.substr(0, meanwhile.find_first_of(std::string_view("\n\0", 2)))));
     }
     std::string before;
     const bool existedBefore = Read(path, before);

@@ -2,7 +2,6 @@
 
 #include "storage/FileIo.h"
 
-
 namespace tmpl {
 
 namespace {
@@ -139,8 +138,9 @@ std::string CloseNotice(const std::string& path, const CloseReport& report)
     std::string text;
     if (!report.backupPath.empty()) {
         text = report.changedElsewhere
-                   ? path + " was changed by another program while the calculator was open. "
-                            "That version was kept as " +
+                   ? path +
+                         " was changed by another program while the calculator was open. "
+                         "That version was kept as " +
                          report.backupPath + "."
                    : "The template file this session could not use was kept as " +
                          report.backupPath + ".";

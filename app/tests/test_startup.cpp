@@ -197,7 +197,8 @@ struct UnusableCase {
     std::function<void(const std::string& path)> make;
 };
 
-class UnusableFileTest : public CalcWindowTest, public ::testing::WithParamInterface<UnusableCase> {};
+class UnusableFileTest : public CalcWindowTest,
+                         public ::testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusableFileTest, IsNamedOnceAtStartAndKept)
 {
@@ -230,13 +231,11 @@ TEST_P(UnusableFileTest, IsNamedOnceAtStartAndKept)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, UnusableFileTest,
-    ::testing::Values(UnusableCase{"no_line_end",
-                                   [](const std::string& p) { WriteBytes(p, "A|1|2|3|"); }},
-                      UnusableCase{"empty_file", [](const std::string& p) { WriteBytes(p, ""); }},
-                      UnusableCase{"directory",
-                                   [](const std::string& p) {
-                                       QDir().mkpath(QString::fromStdString(p));
-                                   }}),
+    ::testing::Values(
+        UnusableCase{"no_line_end", [](const std::string& p) { WriteBytes(p, "A|1|2|3|"); }},
+        UnusableCase{"empty_file", [](const std::string& p) { WriteBytes(p, ""); }},
+        UnusableCase{"directory",
+                     [](const std::string& p) { QDir().mkpath(QString::fromStdString(p)); }}),
     [](const auto& row) { return std::string(row.param.tag); });
 
 TEST_F(StartupTest, TemplateFileWithLfLineEndsShowsItsTemplatesAndIsNotRewritten)

@@ -163,24 +163,20 @@ TEST_P(UnreadableFile, GivesAnEmptyListAndLeavesTheFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFile,
-                         ::testing::Values(UnreadableCase{"directory_at_path", false,
-                                                          [](const std::string& p) {
-                                                              ASSERT_EQ(::mkdir(p.c_str(), 0755),
-                                                                        0);
-                                                          }},
-                                           // Opening a pipe must not wait for a writer.
-                                           UnreadableCase{"pipe_at_path", false,
-                                                          [](const std::string& p) {
-                                                              ASSERT_EQ(::mkfifo(p.c_str(), 0644),
-                                                                        0);
-                                                          }},
-                                           UnreadableCase{"no_read_permission", true,
-                                                          [](const std::string& p) {
-                                                              qvtest::WriteBytes(p, "A|\r\n");
-                                                              ASSERT_EQ(::chmod(p.c_str(), 0), 0);
-                                                          }}),
-                         qvtest::ByTag());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFile,
+    ::testing::Values(
+        UnreadableCase{"directory_at_path", false,
+                       [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0755), 0); }},
+        // Opening a pipe must not wait for a writer.
+        UnreadableCase{"pipe_at_path", false,
+                       [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        UnreadableCase{"no_read_permission", true,
+                       [](const std::string& p) {
+                           qvtest::WriteBytes(p, "A|\r\n");
+                           ASSERT_EQ(::chmod(p.c_str(), 0), 0);
+                       }}),
+    qvtest::ByTag());
 
 // The largest file read is far above any real template file; a larger one is
 // not read at all (the test file is sparse, so it costs no disk space).
@@ -333,16 +329,15 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     qvtest::ByTag());
 
-
 // --- One run: start-up and close ---------------------------------------------
 
 const std::string kNewLine = "New|1|2|3|4|5|6|7|8|9|10|";
 
 struct SessionCase {
     const char* tag;
-    std::function<void(const std::string& path)> make; // the file before start-up
+    std::function<void(const std::string& path)> make;      // the file before start-up
     std::function<void(const std::string& path)> meanwhile; // another writer during the run
-    bool change;                                       // templates changed during the run
+    bool change;                                            // templates changed during the run
     LoadStatus status;
     bool fileProtected;
     TemplateList atStart;
@@ -404,81 +399,231 @@ const std::function<void(const std::string&)> kNobody;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Session,
-    ::testing::Values(
-        SessionCase{"lf_only_unchanged_not_written", kFileWith("A|\nB|\n"), kNobody, false,
-                    LoadStatus::Loaded, false, {"A|", "B|"}, true, std::nullopt, {}},
-        SessionCase{"lf_only_changed_written_with_crlf", kFileWith("A|\nB|\n"), kNobody, true,
-                    LoadStatus::Loaded, false, {"A|", "B|"}, true,
-                    FileText({"A|", "B|", kNewLine}), {}},
-        SessionCase{"no_line_end_unchanged_not_written", kFileWith("A|1|"), kNobody, false,
-                    LoadStatus::NoTemplate, true, kDefaults, true, std::nullopt, {}},
-        SessionCase{"no_line_end_changed_backup_first", kFileWith("A|1|"), kNobody, true,
-                    LoadStatus::NoTemplate, true, kDefaults, true,
-                    FileText(DefaultsAnd(kNewLine)), {{"template.dat.bak", "A|1|"}}},
-        SessionCase{"zero_bytes_unchanged_not_written", kFileWith(""), kNobody, false,
-                    LoadStatus::NoTemplate, true, kDefaults, true, std::nullopt, {}},
-        SessionCase{"zero_bytes_changed_backup_first", kFileWith(""), kNobody, true,
-                    LoadStatus::NoTemplate, true, kDefaults, true,
-                    FileText(DefaultsAnd(kNewLine)), {{"template.dat.bak", ""}}},
-        SessionCase{"trailing_text_unchanged_not_written", kFileWith("A|\r\nB|"), kNobody,
-                    false, LoadStatus::Loaded, true, {"A|"}, true, std::nullopt, {}},
-        SessionCase{"trailing_text_changed_backup_first", kFileWith("A|\r\nB|"), kNobody, true,
-                    LoadStatus::Loaded, true, {"A|"}, true, FileText({"A|", kNewLine}),
-                    {{"template.dat.bak", "A|\r\nB|"}}},
-        SessionCase{"zero_byte_inside_changed_backup_first", kFileWith("A|\r\n\0B|\r\n"s),
-                    kNobody, true, LoadStatus::Loaded, true, {"A|"}, true,
-                    FileText({"A|", kNewLine}), {{"template.dat.bak", "A|\r\n\0B|\r\n"s}}},
-        SessionCase{"backup_name_taken_uses_next",
-                    [](const std::string& path) {
-                        qvtest::WriteBytes(path, "A|");
-                        qvtest::WriteBytes(path + ".bak", "older backup");
-                    },
-                    kNobody, true, LoadStatus::NoTemplate, true, kDefaults, true,
-                    FileText(DefaultsAnd(kNewLine)),
-                    {{"template.dat.bak", "older backup"}, {"template.dat.bak.1", "A|"}}},
-        SessionCase{"whole_file_changed_replaced", kFileWith("A|\r\n"), kNobody, true,
-                    LoadStatus::Loaded, false, {"A|"}, true, FileText({"A|", kNewLine}), {}},
-        SessionCase{"whole_file_unchanged_not_written", kFileWith("A|\r\n\r\n"), kNobody, false,
-                    LoadStatus::Loaded, false, {"A|", ""}, true, std::nullopt, {}},
-        SessionCase{"missing_created_then_saved", [](const std::string&) {}, kNobody, true,
-                    LoadStatus::Created, false, kDefaults, true,
-                    FileText(DefaultsAnd(kNewLine)), {}},
-        SessionCase{"directory_unchanged_nothing_to_do",
-                    [](const std::string& path) { ::mkdir(path.c_str(), 0755); }, kNobody, false,
-                    LoadStatus::Unreadable, true, kDefaults, true, std::nullopt, {}},
-        // The old content cannot be copied, so nothing is written.
-        SessionCase{"directory_changed_refused",
-                    [](const std::string& path) { ::mkdir(path.c_str(), 0755); }, kNobody, true,
-                    LoadStatus::Unreadable, true, kDefaults, false, std::nullopt, {}},
-        // Another calculator (or an editor) wrote the file during the run.
-        SessionCase{"written_elsewhere_unchanged_here_kept", kFileWith("A|\r\n"),
-                    kFileWith("B|\r\n"), false, LoadStatus::Loaded, false, {"A|"}, true,
-                    std::nullopt, {}},
-        SessionCase{"written_elsewhere_and_changed_here_other_version_kept",
-                    kFileWith("A|\r\n"), kFileWith("B|\r\n"), true, LoadStatus::Loaded, false,
-                    {"A|"}, true, FileText({"A|", kNewLine}), {{"template.dat.bak", "B|\r\n"}},
-                    true},
-        SessionCase{"removed_elsewhere_changed_here_written", kFileWith("A|\r\n"),
-                    [](const std::string& path) { ::unlink(path.c_str()); }, true,
-                    LoadStatus::Loaded, false, {"A|"}, true, FileText({"A|", kNewLine}), {}},
-        SessionCase{"first_run_then_written_elsewhere_and_changed_here",
-                    [](const std::string&) {}, kFileWith("B|\r\n"), true, LoadStatus::Created,
-                    false, kDefaults, true, FileText(DefaultsAnd(kNewLine)),
-                    {{"template.dat.bak", "B|\r\n"}}, true},
-        // Its owner made the file read-only: it is not replaced, and no copy is made.
-        SessionCase{"read_only_changed_refused",
-                    [](const std::string& path) {
-                        qvtest::WriteBytes(path, "A|\r\n");
-                        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-                    },
-                    kNobody, true, LoadStatus::Loaded, false, {"A|"}, false, std::nullopt, {}},
-        SessionCase{"read_only_written_elsewhere_changed_refused_without_copy",
-                    kFileWith("A|\r\n"),
-                    [](const std::string& path) {
-                        qvtest::WriteBytes(path, "B|\r\n");
-                        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-                    },
-                    true, LoadStatus::Loaded, false, {"A|"}, false, std::nullopt, {}}),
+    ::testing::Values(SessionCase{"lf_only_unchanged_not_written",
+                                  kFileWith("A|\nB|\n"),
+                                  kNobody,
+                                  false,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|", "B|"},
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"lf_only_changed_written_with_crlf",
+                                  kFileWith("A|\nB|\n"),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|", "B|"},
+                                  true,
+                                  FileText({"A|", "B|", kNewLine}),
+                                  {}},
+                      SessionCase{"no_line_end_unchanged_not_written",
+                                  kFileWith("A|1|"),
+                                  kNobody,
+                                  false,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"no_line_end_changed_backup_first",
+                                  kFileWith("A|1|"),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", "A|1|"}}},
+                      SessionCase{"zero_bytes_unchanged_not_written",
+                                  kFileWith(""),
+                                  kNobody,
+                                  false,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"zero_bytes_changed_backup_first",
+                                  kFileWith(""),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::NoTemplate,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", ""}}},
+                      SessionCase{"trailing_text_unchanged_not_written",
+                                  kFileWith("A|\r\nB|"),
+                                  kNobody,
+                                  false,
+                                  LoadStatus::Loaded,
+                                  true,
+                                  {"A|"},
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"trailing_text_changed_backup_first",
+                                  kFileWith("A|\r\nB|"),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Loaded,
+                                  true,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {{"template.dat.bak", "A|\r\nB|"}}},
+                      SessionCase{"zero_byte_inside_changed_backup_first",
+                                  kFileWith("A|\r\n\0B|\r\n"s),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Loaded,
+                                  true,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {{"template.dat.bak", "A|\r\n\0B|\r\n"s}}},
+                      SessionCase{
+                          "backup_name_taken_uses_next",
+                          [](const std::string& path) {
+                              qvtest::WriteBytes(path, "A|");
+                              qvtest::WriteBytes(path + ".bak", "older backup");
+                          },
+                          kNobody,
+                          true,
+                          LoadStatus::NoTemplate,
+                          true,
+                          kDefaults,
+                          true,
+                          FileText(DefaultsAnd(kNewLine)),
+                          {{"template.dat.bak", "older backup"}, {"template.dat.bak.1", "A|"}}},
+                      SessionCase{"whole_file_changed_replaced",
+                                  kFileWith("A|\r\n"),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {}},
+                      SessionCase{"whole_file_unchanged_not_written",
+                                  kFileWith("A|\r\n\r\n"),
+                                  kNobody,
+                                  false,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|", ""},
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"missing_created_then_saved",
+                                  [](const std::string&) {},
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Created,
+                                  false,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {}},
+                      SessionCase{"directory_unchanged_nothing_to_do",
+                                  [](const std::string& path) { ::mkdir(path.c_str(), 0755); },
+                                  kNobody,
+                                  false,
+                                  LoadStatus::Unreadable,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      // The old content cannot be copied, so nothing is written.
+                      SessionCase{"directory_changed_refused",
+                                  [](const std::string& path) { ::mkdir(path.c_str(), 0755); },
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Unreadable,
+                                  true,
+                                  kDefaults,
+                                  false,
+                                  std::nullopt,
+                                  {}},
+                      // Another calculator (or an editor) wrote the file during the run.
+                      SessionCase{"written_elsewhere_unchanged_here_kept",
+                                  kFileWith("A|\r\n"),
+                                  kFileWith("B|\r\n"),
+                                  false,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"written_elsewhere_and_changed_here_other_version_kept",
+                                  kFileWith("A|\r\n"),
+                                  kFileWith("B|\r\n"),
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {{"template.dat.bak", "B|\r\n"}},
+                                  true},
+                      SessionCase{"removed_elsewhere_changed_here_written",
+                                  kFileWith("A|\r\n"),
+                                  [](const std::string& path) { ::unlink(path.c_str()); },
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {}},
+                      SessionCase{"first_run_then_written_elsewhere_and_changed_here",
+                                  [](const std::string&) {},
+                                  kFileWith("B|\r\n"),
+                                  true,
+                                  LoadStatus::Created,
+                                  false,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", "B|\r\n"}},
+                                  true},
+                      // Its owner made the file read-only: it is not replaced, and no copy is made.
+                      SessionCase{"read_only_changed_refused",
+                                  [](const std::string& path) {
+                                      qvtest::WriteBytes(path, "A|\r\n");
+                                      ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+                                  },
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  false,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"read_only_written_elsewhere_changed_refused_without_copy",
+                                  kFileWith("A|\r\n"),
+                                  [](const std::string& path) {
+                                      qvtest::WriteBytes(path, "B|\r\n");
+                                      ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+                                  },
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  false,
+                                  std::nullopt,
+                                  {}}),
     qvtest::ByTag());
 
 TEST_F(TemplateFile, SessionOnUnreadableFileRefusesToOverwriteIt)
@@ -591,8 +736,7 @@ TEST_F(TemplateFile, CloseNoticeSaysWhichFileHoldsWhich)
         tmpl::CloseNotice(m_path, tmpl::SaveTemplatesForSession(m_path, session, list));
     EXPECT_NE(notice.find("changed by another program"), std::string::npos) << notice;
     EXPECT_NE(notice.find("kept as " + m_path + ".bak."), std::string::npos) << notice;
-    EXPECT_NE(notice.find(m_path + " now holds the templates of this session"),
-              std::string::npos)
+    EXPECT_NE(notice.find(m_path + " now holds the templates of this session"), std::string::npos)
         << notice;
     // Its owner made it read-only: not replaced, and the message says why.
     ASSERT_EQ(::chmod(m_path.c_str(), 0444), 0);

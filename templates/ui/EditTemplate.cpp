@@ -260,10 +260,10 @@ void CEditTemplate::OnSelchangeTemplate()
     // without touching the bytes the field carries.)
     QLineEdit* nameEdit = m_pTemplateCombo->lineEdit();
     const QVariant shown = nameEdit->property(kShownBytes);
-    const std::string name =
-        shown.isValid() ? std::string(shown.toByteArray().constData(),
-                                      static_cast<std::size_t>(shown.toByteArray().size()))
-                        : m_strShownName;
+    const std::string name = shown.isValid()
+                                 ? std::string(shown.toByteArray().constData(),
+                                               static_cast<std::size_t>(shown.toByteArray().size()))
+                                 : m_strShownName;
     StoreNamedTemplate(this, tmpl::g_arrTemplates, tmpl::g_nTemplate, name, nameEdit);
     tmpl::g_nTemplate = m_pTemplateCombo->currentIndex();
     tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);

@@ -496,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(Refuse, RefuseTest, ::testing::ValuesIn(RefuseCases()),
 struct KeepCase {
     const char* tag;
     std::string line;
-    int typeIn;         // 0: nothing typed
+    int typeIn; // 0: nothing typed
     const char* typed;
     std::string stored; // the line after OK
 };
@@ -517,22 +517,21 @@ TEST_P(KeepBytesTest, StoresUntouchedPartsByteForByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Keep, KeepBytesTest,
-    ::testing::Values(
-        KeepCase{"cr_in_name_untouched", "A\rB|1|2|3|4|5|6|7|8|9|10|", 0, "",
-                 "A\rB|1|2|3|4|5|6|7|8|9|10|"},
-        KeepCase{"cr_in_name_figure_typed", "A\rB|1|2|3|4|5|6|7|8|9|10|", 1016, "9",
-                 "A\rB|9|2|3|4|5|6|7|8|9|10|"},
-        KeepCase{"latin1_name_untouched", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|", 0, "",
-                 "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|"},
-        KeepCase{"latin1_name_figure_typed", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|", 1020, "250",
-                 "Caf\xE9 L1|1|2|3|250|5|6|7|8|9|10|"},
-        KeepCase{"latin1_figure_name_typed", "X|1|2\xB0|3|4|5|6|7|8|9|10|", 1047, "Tea",
-                 "Tea|1|2\xB0|3|4|5|6|7|8|9|10|"},
-        KeepCase{"latin1_name_typed_over", "Caf\xE9|1|2|3|4|5|6|7|8|9|10|", 1047, "Tea",
-                 "Tea|1|2|3|4|5|6|7|8|9|10|"},
-        KeepCase{"four_figures_untouched", "Short|1|2|3|4|", 0, "", "Short|1|2|3|4|"},
-        KeepCase{"text_after_eleventh_bar_untouched", "N|1|2|3|4|5|6|7|8|9|10|note",
-                 0, "", "N|1|2|3|4|5|6|7|8|9|10|note"}),
+    ::testing::Values(KeepCase{"cr_in_name_untouched", "A\rB|1|2|3|4|5|6|7|8|9|10|", 0, "",
+                               "A\rB|1|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"cr_in_name_figure_typed", "A\rB|1|2|3|4|5|6|7|8|9|10|", 1016, "9",
+                               "A\rB|9|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_name_untouched", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|", 0, "",
+                               "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_name_figure_typed", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|", 1020,
+                               "250", "Caf\xE9 L1|1|2|3|250|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_figure_name_typed", "X|1|2\xB0|3|4|5|6|7|8|9|10|", 1047,
+                               "Tea", "Tea|1|2\xB0|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_name_typed_over", "Caf\xE9|1|2|3|4|5|6|7|8|9|10|", 1047,
+                               "Tea", "Tea|1|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"four_figures_untouched", "Short|1|2|3|4|", 0, "", "Short|1|2|3|4|"},
+                      KeepCase{"text_after_eleventh_bar_untouched", "N|1|2|3|4|5|6|7|8|9|10|note",
+                               0, "", "N|1|2|3|4|5|6|7|8|9|10|note"}),
     Tag());
 
 // --- Field lengths ---------------------------------------------------------------------
