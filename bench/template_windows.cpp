@@ -51,6 +51,16 @@ void WriteTemplateFile(const std::string& path, long n)
     }
 }
 
+// Processor time of the process so far (user and system), which a busy
+// machine disturbs less than the time on the clock.
+double CpuMs()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
+           (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+}
+
 long PeakKb()
 {
     rusage ru{};
@@ -87,15 +97,17 @@ int main(int argc, char** argv)
     const long beforeKb = PeakKb();
 
     const auto t0 = Clock::now();
+    const double cpu0 = CpuMs();
     auto dlg = std::make_unique<app::CCalculatorDlg>();
     dlg->Create();
     dlg->show();
     QApplication::processEvents();
     const double startMs = MsSince(t0);
+    const double startCpuMs = CpuMs() - cpu0;
     if (mode == "startup") {
-        std::printf("templates %ld: start-up %.1f ms, peak resident %ld kB (%ld kB before the "
-                    "window)\n",
-                    n, startMs, PeakKb(), beforeKb);
+        std::printf("templates %ld: start-up %.1f ms (processor %.1f ms), peak resident %ld kB "
+                    "(%ld kB before the window)\n",
+                    n, startMs, startCpuMs, PeakKb(), beforeKb);
         return 0;
     }
 
