@@ -2,12 +2,14 @@
 
 #include "controls/Dialog.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace tmplui {
 
@@ -223,6 +225,10 @@ namespace {
 // that open it over the box first measure every item to size it.)
 class DropDownBelowStyle : public QProxyStyle {
   public:
+    // Over a style of its own of the application style's kind, so the box
+    // looks like every other control.
+    DropDownBelowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
