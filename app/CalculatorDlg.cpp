@@ -136,7 +136,7 @@ bool CCalculatorDlg::OnInitDialog()
     m_strPosPath = storage::GetDataFilePath("pos.dat");
     m_strDataPath = storage::GetDataFilePath("data.dat");
 
-    m_templateSession = tmpl::LoadTemplatesForSession(m_strTemplatePath);
+    m_templateSession = tmpl::LoadTemplatesForSession(m_strTemplatePath, tmpl::g_arrTemplates);
 
     // The panel, created hidden.
     m_pSettingPanel = new CSetting(this);
@@ -179,7 +179,7 @@ bool CCalculatorDlg::OnInitDialog()
     storage::LoadStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
     // An index that names no template is brought into the list, so start-up
     // never selects "Edit template..." (which would open the Edit dialog).
-    tmpl::ClampTemplateIndex();
+    tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
     FillTemplateList();
     if (tmpl::g_nTemplate >= 0 && tmpl::g_nTemplate < static_cast<int>(tmpl::g_arrTemplates.size()))
         ApplyTemplate(tmpl::g_nTemplate);
@@ -194,6 +194,10 @@ bool CCalculatorDlg::OnInitDialog()
         m_nWindowY = framed.top;
         move(framed.left, framed.top);
     }
+    // A template file that cannot be used is said once, over the window.
+    const std::string notice = tmpl::StartupNotice(m_strTemplatePath, m_templateSession);
+    if (!notice.empty())
+        controls::MessageBox(this, notice, "Calculator", controls::MsgButtons::Ok);
     return true;
 }
 
@@ -278,19 +282,18 @@ void CCalculatorDlg::InitToolTips()
 void CCalculatorDlg::OnClose()
 {
     // Each step runs whatever the one before it did.
-    std::string error;
-    m_closeOutcome.templatesSaved =
-        tmpl::SaveTemplatesForSession(m_strTemplatePath, m_templateSession, &error);
+    const tmpl::CloseReport templates =
+        tmpl::SaveTemplatesForSession(m_strTemplatePath, m_templateSession, tmpl::g_arrTemplates);
+    m_closeOutcome.templatesSaved = templates.saved;
     // A state file that cannot be written is skipped without a message.
     m_closeOutcome.windowPosSaved = storage::SaveWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
     m_closeOutcome.stateSaved =
         storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
-    if (!m_closeOutcome.templatesSaved) {
-        // A silent loss of the trader's template edits would be worse than a message.
-        controls::MessageBox(
-            this, "The templates could not be saved to " + m_strTemplatePath + ": " + error,
-            "Calculator", controls::MsgButtons::Ok);
-    }
+    // Templates not saved, or another version kept beside the file: a silent
+    // loss (or move) of the trader's templates would be worse than a message.
+    const std::string notice = tmpl::CloseNotice(m_strTemplatePath, templates);
+    if (!notice.empty())
+        controls::MessageBox(this, notice, "Calculator", controls::MsgButtons::Ok);
     EndDialog(controls::IDCANCEL);
 }
 
@@ -616,7 +619,9 @@ void CCalculatorDlg::ApplyTopMost()
 
 void CCalculatorDlg::FillTemplateList()
 {
-    tmplui::FillTemplateCombo(tmpl::g_arrTemplates, m_pTemplateCombo);
+    // The list changes only in the Edit Template dialog, after which this
+    // runs again: the names are read from it, not copied.
+    tmplui::ShowTemplateNames(tmpl::g_arrTemplates, m_pTemplateCombo);
     m_pTemplateCombo->addItem(QString::fromUtf8(kEditTemplateItem));
     m_pTemplateCombo->setCurrentIndex(tmpl::g_nTemplate);
 }
@@ -634,7 +639,7 @@ bool CCalculatorDlg::ApplyTemplate(int i)
         // "Edit template...": however the dialog closes, the list is rebuilt
         // and the template chosen then is applied.
         m_dlgEditTemplate.DoModal();
-        tmpl::ClampTemplateIndex();
+        tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
         FillTemplateList();
         if (tmpl::g_nTemplate >= 0 &&
             tmpl::g_nTemplate < static_cast<int>(tmpl::g_arrTemplates.size()))

@@ -23,7 +23,9 @@
 
 #include "calc/CalcCore.h"
 #include "controls/Dialog.h"
-#include "templates/TemplateStore.h"
+#include "templates/TemplateGlobals.h"
+#include "templates/TemplateList.h"
+#include "templates/TemplateSession.h"
 #include "templates/ui/EditTemplate.h"
 #include "templates/ui/TemplateCombo.h"
 

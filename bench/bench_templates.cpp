@@ -1,7 +1,7 @@
 // Loading and saving a template file of 100,000 templates (about 7.6 MB),
 // in a temporary folder. The save includes the flush to disk and the rename.
 // Goal: load and save together within 50 ms.
-#include "templates/TemplateStore.h"
+#include "templates/TemplateFile.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -2,7 +2,8 @@
 
 #include "calc/CalcCore.h"
 #include "storage/DataFiles.h"
-#include "templates/TemplateStore.h"
+#include "templates/TemplateFile.h"
+#include "templates/TemplateGlobals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,13 +71,14 @@ UnexpectedModalGuard::~UnexpectedModalGuard()
 void CalcWindowTest::SetUp()
 {
     guitest::ClearDataHome();
-    tmpl::ResetTemplateGlobals();
+    m_templateGlobals.emplace();
     calc::g_nVersionChoice = calc::VERSION_PROFIT;
 }
 
 void CalcWindowTest::TearDown()
 {
     m_dlg.reset();
+    m_templateGlobals.reset();
 }
 
 app::CCalculatorDlg& CalcWindowTest::Start()
@@ -91,8 +93,10 @@ app::CCalculatorDlg& CalcWindowTest::Start()
 
 app::CCalculatorDlg& CalcWindowTest::Restart()
 {
+    // A new run of the program starts on a fresh template state.
     m_dlg.reset();
-    tmpl::ResetTemplateGlobals();
+    m_templateGlobals.reset();
+    m_templateGlobals.emplace();
     return Start();
 }
 

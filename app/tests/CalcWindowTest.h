@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -73,6 +75,7 @@ class CalcWindowTest : public ::testing::Test {
     // The field or button that has the keyboard focus in its window.
     QWidget* FocusIn(QWidget* window) { return window->focusWidget(); }
 
+    std::optional<tmpl::TemplateGlobalsScope> m_templateGlobals;
     std::unique_ptr<app::CCalculatorDlg> m_dlg;
 };
 

@@ -4,12 +4,15 @@
 
 #include "calc/CalcIds.h"
 #include "storage/DataFiles.h"
-#include "templates/TemplateStore.h"
+#include "templates/TemplateFile.h"
+#include "templates/TemplateGlobals.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <array>
+#include <functional>
 
 using namespace apptest;
 
@@ -167,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StoredIndexTest,
 TEST_F(StartupTest, TemplatesThatCannotBeSavedAreReportedAndTheWindowStillCloses)
 {
     Start();
+    tmpl::g_arrTemplates.push_back("New|1|2|3|4|5|6|7|8|9|10|"); // this run changed them
     // Something now stands in the file's way: a folder of the same name.
     const QString path = QString::fromStdString(DataPath("template.dat"));
     QFile::remove(path);
@@ -184,6 +188,108 @@ TEST_F(StartupTest, TemplatesThatCannotBeSavedAreReportedAndTheWindowStillCloses
     // The state files were still written.
     EXPECT_EQ(ReadBytes(DataPath("data.dat")), kFirstRunState);
     EXPECT_EQ(ReadBytes(DataPath("pos.dat")), std::string("0\r\n0\r\n"));
+}
+
+// A template file that cannot be used is named once at start-up, the window
+// runs on the default templates, and a close without changes leaves the file.
+struct UnusableCase {
+    const char* tag;
+    std::function<void(const std::string& path)> make;
+};
+
+class UnusableFileTest : public CalcWindowTest,
+                         public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(UnusableFileTest, IsNamedOnceAtStartAndKept)
+{
+    const std::string path = DataPath("template.dat");
+    WriteBytes(DataPath("data.dat"), std::string("0\r\n0\r\n0\r\n\0", 10));
+    GetParam().make(path);
+    const bool isFile = !QFileInfo(QString::fromStdString(path)).isDir();
+    const auto before = isFile ? ReadBytes(path) : std::nullopt;
+
+    QString text;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        text = guitest::MessageBoxText(box);
+        guitest::ClickButton(box, "OK");
+    });
+    Start();
+    EXPECT_TRUE(guitest::LastAnswerRan());
+    EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
+    EXPECT_TRUE(text.contains("kept unchanged")) << text.toStdString();
+    EXPECT_TRUE(text.contains("default templates are in use")) << text.toStdString();
+    EXPECT_EQ(TemplateList()->itemText(0), "USDCHF: Lot 0.50");
+
+    UnexpectedModalGuard guard;
+    CloseBox();
+    EXPECT_FALSE(guard.Opened()) << "the close said something";
+    if (isFile)
+        EXPECT_EQ(ReadBytes(path), before);
+    else
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnusableFileTest,
+    ::testing::Values(
+        UnusableCase{"no_line_end", [](const std::string& p) { WriteBytes(p, "A|1|2|3|"); }},
+        UnusableCase{"empty_file", [](const std::string& p) { WriteBytes(p, ""); }},
+        UnusableCase{"directory",
+                     [](const std::string& p) { QDir().mkpath(QString::fromStdString(p)); }}),
+    [](const auto& row) { return std::string(row.param.tag); });
+
+TEST_F(StartupTest, TemplateFileWithLfLineEndsShowsItsTemplatesAndIsNotRewritten)
+{
+    const std::string path = DataPath("template.dat");
+    const std::string file = "A|1|2|3|4|5|6|7|8|9|10|\nB|||||||||||\n";
+    WriteBytes(path, file);
+    UnexpectedModalGuard guard;
+    Start();
+    ASSERT_EQ(TemplateList()->count(), 3);
+    EXPECT_EQ(TemplateList()->itemText(0), "A");
+    EXPECT_EQ(TemplateList()->itemText(1), "B");
+    EXPECT_EQ(Text(1016), "1");
+    CloseBox();
+    EXPECT_FALSE(guard.Opened());
+    EXPECT_EQ(ReadBytes(path), file);
+}
+
+// Another calculator on the same data folder (or an editor) writes the file
+// while this one runs: a close without changes leaves that version alone; a
+// close with changes keeps it beside the file and says which file holds which.
+TEST_F(StartupTest, CloseWithoutChangesKeepsWhatAnotherWriterSaved)
+{
+    Start();
+    const std::string other = "Other|1|2|3|4|5|6|7|8|9|10|\r\n";
+    WriteBytes(DataPath("template.dat"), other);
+    UnexpectedModalGuard guard;
+    CloseBox();
+    EXPECT_FALSE(guard.Opened());
+    EXPECT_EQ(ReadBytes(DataPath("template.dat")), other);
+    EXPECT_EQ(DataFolderEntries(),
+              (std::vector<std::string>{"data.dat", "pos.dat", "template.dat"}));
+}
+
+TEST_F(StartupTest, CloseWithChangesKeepsTheOtherWritersVersionAndSaysWhere)
+{
+    Start();
+    tmpl::g_arrTemplates.push_back("Mine|1|2|3|4|5|6|7|8|9|10|");
+    const std::string other = "Other|1|2|3|4|5|6|7|8|9|10|\r\n";
+    WriteBytes(DataPath("template.dat"), other);
+
+    QString text;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        text = guitest::MessageBoxText(box);
+        guitest::ClickButton(box, "OK");
+    });
+    CloseBox();
+    EXPECT_TRUE(guitest::LastAnswerRan());
+    const QString path = QString::fromStdString(DataPath("template.dat"));
+    EXPECT_TRUE(text.contains("kept as " + path + ".bak")) << text.toStdString();
+    EXPECT_TRUE(text.contains(path + " now holds")) << text.toStdString();
+    EXPECT_EQ(ReadBytes(DataPath("template.dat.bak")), other);
+    EXPECT_EQ(ReadBytes(DataPath("template.dat")),
+              std::string(tmpl::kDefaultTemplates) + "Mine|1|2|3|4|5|6|7|8|9|10|\r\n");
 }
 
 TEST_F(StartupTest, ClearEmptiesTheWorkCellsOnly)

@@ -4,7 +4,8 @@
 
 #include "app/Platform.h"
 #include "storage/Report.h"
-#include "templates/TemplateStore.h"
+#include "templates/TemplateFile.h"
+#include "templates/TemplateGlobals.h"
 
 #include <QApplication>
 #include <QDir>

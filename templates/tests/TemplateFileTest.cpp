@@ -1,6 +1,7 @@
 // "template.dat": splitting, loading, saving, and the close-time rules that
 // keep a file the run could not use.
-#include "templates/TemplateStore.h"
+#include "templates/TemplateFile.h"
+#include "templates/TemplateSession.h"
 
 #include "TestFiles.h"
 
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::string_literals;
@@ -67,12 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"last_line_without_crlf", "A|\r\nB|1|", true, {"A|"}},
                       ParseCase{"empty_line_kept", "A|\r\n\r\nB|\r\n", true, {"A|", "", "B|"}},
                       ParseCase{"only_crlf", "\r\n", true, {""}},
-                      ParseCase{"lf_only", "A|\nB|\n", false, {}},
+                      ParseCase{"lf_only", "A|\nB|\n", true, {"A|", "B|"}},
+                      ParseCase{"mixed_line_ends", "A|\r\nB|\nC|\r\n", true, {"A|", "B|", "C|"}},
+                      ParseCase{"last_line_without_lf", "A|\nB|", true, {"A|"}},
                       ParseCase{"cr_only", "A|\rB|\r", false, {}},
                       ParseCase{"one_line_without_crlf", "A|1|", false, {}},
                       ParseCase{"empty_text", "", false, {}},
-                      ParseCase{"lone_cr_and_lf_stay_in_line", "a\rb\nc\r\n", true, {"a\rb\nc"}},
-                      ParseCase{"cr_before_crlf", "a\r\r\n\n\r\n", true, {"a\r", "\n"}},
+                      ParseCase{"lone_cr_stays_in_line", "a\rb\nc\r\n", true, {"a\rb", "c"}},
+                      ParseCase{"one_cr_before_lf_dropped", "a\r\r\n\n\r\n", true, {"a\r", "", ""}},
                       ParseCase{"zero_byte_ends_text", "A|\r\nB|\0\r\nC|\r\n"s, true, {"A|"}},
                       ParseCase{"zero_byte_before_any_crlf", "A|\0\r\n"s, false, {}},
                       ParseCase{"coefficient_as_typed", "X|/1.2732|\r\n", true, {"X|/1.2732|"}}),
@@ -82,8 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TemplateFile : public ::testing::Test {
   protected:
-    void SetUp() override { tmpl::ResetTemplateGlobals(); }
-    void TearDown() override { tmpl::ResetTemplateGlobals(); }
     qvtest::TempFolder m_dir;
     const std::string m_path = m_dir.File("template.dat");
 };
@@ -127,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                  LoadStatus::Loaded,
                  {"A|", "", "B|"},
                  "A|\r\n\r\nB|\r\n"},
-        LoadCase{"lf_only", "A|\nB|\n", LoadStatus::NoTemplate, {}, "A|\nB|\n"},
+        LoadCase{"lf_only", "A|\nB|\n", LoadStatus::Loaded, {"A|", "B|"}, "A|\nB|\n"},
+        LoadCase{"no_line_end", "A|1|2|", LoadStatus::NoTemplate, {}, "A|1|2|"},
         LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, {}, ""}),
     qvtest::ByTag());
 
@@ -152,23 +155,42 @@ TEST_P(UnreadableFile, GivesAnEmptyListAndLeavesTheFile)
     ::chmod(m_path.c_str(), 0644);
     if (qvtest::IsDirectory(m_path)) {
         EXPECT_EQ(qvtest::Entries(m_path), std::vector<std::string>{});
+    } else if (GetParam().tag == std::string("pipe_at_path")) {
+        struct stat st {};
+        EXPECT_TRUE(::stat(m_path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
     } else {
         EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFile,
-                         ::testing::Values(UnreadableCase{"directory_at_path", false,
-                                                          [](const std::string& p) {
-                                                              ASSERT_EQ(::mkdir(p.c_str(), 0755),
-                                                                        0);
-                                                          }},
-                                           UnreadableCase{"no_read_permission", true,
-                                                          [](const std::string& p) {
-                                                              qvtest::WriteBytes(p, "A|\r\n");
-                                                              ASSERT_EQ(::chmod(p.c_str(), 0), 0);
-                                                          }}),
-                         qvtest::ByTag());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFile,
+    ::testing::Values(
+        UnreadableCase{"directory_at_path", false,
+                       [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0755), 0); }},
+        // Opening a pipe must not wait for a writer.
+        UnreadableCase{"pipe_at_path", false,
+                       [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        UnreadableCase{"no_read_permission", true,
+                       [](const std::string& p) {
+                           qvtest::WriteBytes(p, "A|\r\n");
+                           ASSERT_EQ(::chmod(p.c_str(), 0), 0);
+                       }}),
+    qvtest::ByTag());
+
+// The largest file read is far above any real template file; a larger one is
+// not read at all (the test file is sparse, so it costs no disk space).
+TEST_F(TemplateFile, FileOverTheSizeLimitIsNotRead)
+{
+    qvtest::WriteBytes(m_path, "A|\r\n");
+    ASSERT_EQ(::truncate(m_path.c_str(), static_cast<off_t>(tmpl::kTemplateFileSizeLimit + 1)), 0);
+    TemplateList list = {"left over"};
+    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), LoadStatus::TooLarge);
+    EXPECT_EQ(list, TemplateList{});
+    const tmpl::TemplateFileRead read = tmpl::ReadTemplateFile(m_path, list);
+    EXPECT_NE(read.error.find(m_path), std::string::npos) << read.error;
+    EXPECT_NE(read.error.find("256 MiB"), std::string::npos) << read.error;
+}
 
 TEST_F(TemplateFile, MissingFileThatCannotBeCreatedGivesDefaults)
 {
@@ -192,9 +214,9 @@ TEST_F(TemplateFile, SavedListsLoadBackIdentical)
         for (int i = 0; i < count; ++i) {
             std::string line;
             for (int n = length(rng); static_cast<int>(line.size()) < n;) {
-                line += static_cast<char>(byte(rng));
-                if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) {
-                    line.pop_back();
+                const char c = static_cast<char>(byte(rng));
+                if (c != '\n') {
+                    line += c; // a CR anywhere, also last, comes back as it is
                 }
             }
             list.push_back(line);
@@ -272,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailureCase{"fail_at_last_byte", FileText(ManyTemplates()).size() - 1,
                                       ManyTemplates()},
                       SaveFailureCase{"line_with_crlf", std::nullopt, {"A|", "B|\r\nC|"}},
+                      SaveFailureCase{"line_with_lf", std::nullopt, {"A|", "B|\nC|"}},
                       SaveFailureCase{"line_with_zero_byte", std::nullopt, {"A|\0B|"s}}),
     qvtest::ByTag());
 
@@ -312,38 +335,44 @@ const std::string kNewLine = "New|1|2|3|4|5|6|7|8|9|10|";
 
 struct SessionCase {
     const char* tag;
-    std::function<void(const std::string& path)> make; // the file before start-up
-    bool change;                                       // templates changed during the run
+    std::function<void(const std::string& path)> make;      // the file before start-up
+    std::function<void(const std::string& path)> meanwhile; // another writer during the run
+    bool change;                                            // templates changed during the run
     LoadStatus status;
     bool fileProtected;
     TemplateList atStart;
     bool saved;
-    std::optional<std::string> fileAfter; // nullopt: the file as it was made
+    std::optional<std::string> fileAfter; // nullopt: the file as it was before the close
     // Every other file in the folder after the close, with its bytes.
     std::vector<std::pair<std::string, std::string>> others;
+    bool changedElsewhere = false;
 };
 
 class Session : public TemplateFile, public ::testing::WithParamInterface<SessionCase> {};
 
-TEST_P(Session, KeepsAFileTheRunCouldNotUse)
+TEST_P(Session, WritesOnlyChangesAndKeepsEveryOtherVersion)
 {
     const SessionCase& c = GetParam();
     c.make(m_path);
-    const std::string before =
-        qvtest::IsDirectory(m_path) || !qvtest::Exists(m_path) ? "" : qvtest::ReadBytes(m_path);
-
-    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path);
+    TemplateList list = {"left over"};
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
     EXPECT_EQ(session.status, c.status);
     EXPECT_EQ(session.fileProtected, c.fileProtected);
-    EXPECT_EQ(tmpl::g_arrTemplates, c.atStart);
-    EXPECT_EQ(session.loaded, c.fileProtected ? c.atStart : TemplateList{});
+    EXPECT_EQ(list, c.atStart);
 
-    if (c.change) {
-        tmpl::AppendTemplate(kNewLine);
+    if (c.meanwhile) {
+        c.meanwhile(m_path);
     }
-    std::string error;
-    EXPECT_EQ(tmpl::SaveTemplatesForSession(m_path, session, &error), c.saved) << error;
-    EXPECT_EQ(error.empty(), c.saved) << error;
+    const std::string before =
+        qvtest::IsDirectory(m_path) || !qvtest::Exists(m_path) ? "" : qvtest::ReadBytes(m_path);
+    if (c.change) {
+        list.push_back(kNewLine);
+    }
+    const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(m_path, session, list);
+    EXPECT_EQ(report.saved, c.saved) << report.error;
+    EXPECT_EQ(report.error.empty(), c.saved) << report.error;
+    EXPECT_EQ(report.changedElsewhere, c.changedElsewhere);
+    EXPECT_EQ(report.backupPath.empty(), c.others.empty()) << report.backupPath;
 
     if (!qvtest::IsDirectory(m_path)) {
         EXPECT_EQ(qvtest::ReadBytes(m_path), c.fileAfter.value_or(before));
@@ -366,11 +395,33 @@ TemplateList DefaultsAnd(const std::string& line)
 const auto kFileWith = [](std::string bytes) {
     return [bytes](const std::string& path) { qvtest::WriteBytes(path, bytes); };
 };
+const std::function<void(const std::string&)> kNobody;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Session,
     ::testing::Values(SessionCase{"lf_only_unchanged_not_written",
                                   kFileWith("A|\nB|\n"),
+                                  kNobody,
+                                  false,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|", "B|"},
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"lf_only_changed_written_with_crlf",
+                                  kFileWith("A|\nB|\n"),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|", "B|"},
+                                  true,
+                                  FileText({"A|", "B|", kNewLine}),
+                                  {}},
+                      SessionCase{"no_line_end_unchanged_not_written",
+                                  kFileWith("A|1|"),
+                                  kNobody,
                                   false,
                                   LoadStatus::NoTemplate,
                                   true,
@@ -378,17 +429,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   std::nullopt,
                                   {}},
-                      SessionCase{"lf_only_changed_backup_first",
-                                  kFileWith("A|\nB|\n"),
+                      SessionCase{"no_line_end_changed_backup_first",
+                                  kFileWith("A|1|"),
+                                  kNobody,
                                   true,
                                   LoadStatus::NoTemplate,
                                   true,
                                   kDefaults,
                                   true,
                                   FileText(DefaultsAnd(kNewLine)),
-                                  {{"template.dat.bak", "A|\nB|\n"}}},
+                                  {{"template.dat.bak", "A|1|"}}},
                       SessionCase{"zero_bytes_unchanged_not_written",
                                   kFileWith(""),
+                                  kNobody,
                                   false,
                                   LoadStatus::NoTemplate,
                                   true,
@@ -398,6 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {}},
                       SessionCase{"zero_bytes_changed_backup_first",
                                   kFileWith(""),
+                                  kNobody,
                                   true,
                                   LoadStatus::NoTemplate,
                                   true,
@@ -407,6 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{"template.dat.bak", ""}}},
                       SessionCase{"trailing_text_unchanged_not_written",
                                   kFileWith("A|\r\nB|"),
+                                  kNobody,
                                   false,
                                   LoadStatus::Loaded,
                                   true,
@@ -416,6 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {}},
                       SessionCase{"trailing_text_changed_backup_first",
                                   kFileWith("A|\r\nB|"),
+                                  kNobody,
                                   true,
                                   LoadStatus::Loaded,
                                   true,
@@ -425,6 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{"template.dat.bak", "A|\r\nB|"}}},
                       SessionCase{"zero_byte_inside_changed_backup_first",
                                   kFileWith("A|\r\n\0B|\r\n"s),
+                                  kNobody,
                                   true,
                                   LoadStatus::Loaded,
                                   true,
@@ -432,21 +489,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   FileText({"A|", kNewLine}),
                                   {{"template.dat.bak", "A|\r\n\0B|\r\n"s}}},
-                      SessionCase{"backup_name_taken_uses_next",
-                                  [](const std::string& path) {
-                                      qvtest::WriteBytes(path, "A|\nB|\n");
-                                      qvtest::WriteBytes(path + ".bak", "older backup");
-                                  },
-                                  true,
-                                  LoadStatus::NoTemplate,
-                                  true,
-                                  kDefaults,
-                                  true,
-                                  FileText(DefaultsAnd(kNewLine)),
-                                  {{"template.dat.bak", "older backup"},
-                                   {"template.dat.bak.1", "A|\nB|\n"}}},
+                      SessionCase{
+                          "backup_name_taken_uses_next",
+                          [](const std::string& path) {
+                              qvtest::WriteBytes(path, "A|");
+                              qvtest::WriteBytes(path + ".bak", "older backup");
+                          },
+                          kNobody,
+                          true,
+                          LoadStatus::NoTemplate,
+                          true,
+                          kDefaults,
+                          true,
+                          FileText(DefaultsAnd(kNewLine)),
+                          {{"template.dat.bak", "older backup"}, {"template.dat.bak.1", "A|"}}},
                       SessionCase{"whole_file_changed_replaced",
                                   kFileWith("A|\r\n"),
+                                  kNobody,
                                   true,
                                   LoadStatus::Loaded,
                                   false,
@@ -454,8 +513,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   FileText({"A|", kNewLine}),
                                   {}},
-                      SessionCase{"whole_file_unchanged_same_bytes",
+                      SessionCase{"whole_file_unchanged_not_written",
                                   kFileWith("A|\r\n\r\n"),
+                                  kNobody,
                                   false,
                                   LoadStatus::Loaded,
                                   false,
@@ -465,6 +525,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {}},
                       SessionCase{"missing_created_then_saved",
                                   [](const std::string&) {},
+                                  kNobody,
                                   true,
                                   LoadStatus::Created,
                                   false,
@@ -474,6 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {}},
                       SessionCase{"directory_unchanged_nothing_to_do",
                                   [](const std::string& path) { ::mkdir(path.c_str(), 0755); },
+                                  kNobody,
                                   false,
                                   LoadStatus::Unreadable,
                                   true,
@@ -484,10 +546,81 @@ INSTANTIATE_TEST_SUITE_P(
                       // The old content cannot be copied, so nothing is written.
                       SessionCase{"directory_changed_refused",
                                   [](const std::string& path) { ::mkdir(path.c_str(), 0755); },
+                                  kNobody,
                                   true,
                                   LoadStatus::Unreadable,
                                   true,
                                   kDefaults,
+                                  false,
+                                  std::nullopt,
+                                  {}},
+                      // Another calculator (or an editor) wrote the file during the run.
+                      SessionCase{"written_elsewhere_unchanged_here_kept",
+                                  kFileWith("A|\r\n"),
+                                  kFileWith("B|\r\n"),
+                                  false,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  true,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"written_elsewhere_and_changed_here_other_version_kept",
+                                  kFileWith("A|\r\n"),
+                                  kFileWith("B|\r\n"),
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {{"template.dat.bak", "B|\r\n"}},
+                                  true},
+                      SessionCase{"removed_elsewhere_changed_here_written",
+                                  kFileWith("A|\r\n"),
+                                  [](const std::string& path) { ::unlink(path.c_str()); },
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  true,
+                                  FileText({"A|", kNewLine}),
+                                  {}},
+                      SessionCase{"first_run_then_written_elsewhere_and_changed_here",
+                                  [](const std::string&) {},
+                                  kFileWith("B|\r\n"),
+                                  true,
+                                  LoadStatus::Created,
+                                  false,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", "B|\r\n"}},
+                                  true},
+                      // Its owner made the file read-only: it is not replaced, and no copy is made.
+                      SessionCase{"read_only_changed_refused",
+                                  [](const std::string& path) {
+                                      qvtest::WriteBytes(path, "A|\r\n");
+                                      ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+                                  },
+                                  kNobody,
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
+                                  false,
+                                  std::nullopt,
+                                  {}},
+                      SessionCase{"read_only_written_elsewhere_changed_refused_without_copy",
+                                  kFileWith("A|\r\n"),
+                                  [](const std::string& path) {
+                                      qvtest::WriteBytes(path, "B|\r\n");
+                                      ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+                                  },
+                                  true,
+                                  LoadStatus::Loaded,
+                                  false,
+                                  {"A|"},
                                   false,
                                   std::nullopt,
                                   {}}),
@@ -500,16 +633,118 @@ TEST_F(TemplateFile, SessionOnUnreadableFileRefusesToOverwriteIt)
     }
     qvtest::WriteBytes(m_path, "A|\r\n");
     ASSERT_EQ(::chmod(m_path.c_str(), 0), 0);
-    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path);
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
     EXPECT_EQ(session.status, LoadStatus::Unreadable);
-    EXPECT_EQ(tmpl::g_arrTemplates, kDefaults);
-    tmpl::AppendTemplate(kNewLine);
-    std::string error;
-    EXPECT_FALSE(tmpl::SaveTemplatesForSession(m_path, session, &error));
-    EXPECT_NE(error.find(m_path), std::string::npos) << error;
+    EXPECT_EQ(list, kDefaults);
+    list.push_back(kNewLine);
+    const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(m_path, session, list);
+    EXPECT_FALSE(report.saved);
+    EXPECT_NE(report.error.find(m_path), std::string::npos) << report.error;
     ASSERT_EQ(::chmod(m_path.c_str(), 0644), 0);
     EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
     EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
+}
+
+// The copy of the file's former content is no more readable than the file.
+struct BackupModeCase {
+    const char* tag;
+    unsigned mode;
+};
+
+class BackupMode : public TemplateFile, public ::testing::WithParamInterface<BackupModeCase> {};
+
+TEST_P(BackupMode, KeepsThePermissionBitsOfTheFile)
+{
+    const mode_t oldMask = ::umask(022);
+    qvtest::WriteBytes(m_path, "A|\r\n");
+    ASSERT_EQ(::chmod(m_path.c_str(), GetParam().mode), 0);
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    qvtest::WriteBytes(m_path, "B|\r\n"); // another writer
+    list.push_back(kNewLine);
+    const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(m_path, session, list);
+    ::umask(oldMask);
+    ASSERT_TRUE(report.saved) << report.error;
+    ASSERT_EQ(report.backupPath, m_path + ".bak");
+    struct stat st {};
+    ASSERT_EQ(::stat(report.backupPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, GetParam().mode);
+    ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BackupMode,
+                         ::testing::Values(BackupModeCase{"private_0600", 0600},
+                                           BackupModeCase{"group_0640", 0640},
+                                           BackupModeCase{"shared_0644", 0644}),
+                         qvtest::ByTag());
+
+// --- What the user is told -----------------------------------------------------
+
+struct NoticeCase {
+    const char* tag;
+    std::function<void(const std::string& path)> make;
+    bool told;
+};
+
+class StartupNotice : public TemplateFile, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(StartupNotice, NamesAFileThatCannotBeUsedOnce)
+{
+    GetParam().make(m_path);
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    const std::string notice = tmpl::StartupNotice(m_path, session);
+    if (!GetParam().told) {
+        EXPECT_EQ(notice, "");
+        return;
+    }
+    EXPECT_NE(notice.find(m_path), std::string::npos) << notice;
+    EXPECT_NE(notice.find("kept unchanged"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("default templates are in use"), std::string::npos) << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupNotice,
+    ::testing::Values(
+        NoticeCase{"templates_with_crlf", kFileWith("A|\r\n"), false},
+        NoticeCase{"templates_with_lf", kFileWith("A|\n"), false},
+        NoticeCase{"first_run", [](const std::string&) {}, false},
+        NoticeCase{"no_template_line", kFileWith("not a template file"), true},
+        NoticeCase{"directory", [](const std::string& p) { ::mkdir(p.c_str(), 0755); }, true},
+        NoticeCase{"over_the_size_limit",
+                   [](const std::string& p) {
+                       qvtest::WriteBytes(p, "A|\r\n");
+                       ASSERT_EQ(::truncate(p.c_str(),
+                                            static_cast<off_t>(tmpl::kTemplateFileSizeLimit + 1)),
+                                 0);
+                   },
+                   true}),
+    qvtest::ByTag());
+
+TEST_F(TemplateFile, CloseNoticeSaysWhichFileHoldsWhich)
+{
+    qvtest::WriteBytes(m_path, "A|\r\n");
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    EXPECT_EQ(tmpl::CloseNotice(m_path, tmpl::SaveTemplatesForSession(m_path, session, list)), "");
+
+    qvtest::WriteBytes(m_path, "B|\r\n");
+    list.push_back(kNewLine);
+    const std::string notice =
+        tmpl::CloseNotice(m_path, tmpl::SaveTemplatesForSession(m_path, session, list));
+    EXPECT_NE(notice.find("changed by another program"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("kept as " + m_path + ".bak."), std::string::npos) << notice;
+    EXPECT_NE(notice.find(m_path + " now holds the templates of this session"), std::string::npos)
+        << notice;
+    // Its owner made it read-only: not replaced, and the message says why.
+    ASSERT_EQ(::chmod(m_path.c_str(), 0444), 0);
+    list.push_back(kNewLine);
+    const std::string refused =
+        tmpl::CloseNotice(m_path, tmpl::SaveTemplatesForSession(m_path, session, list));
+    EXPECT_NE(refused.find("could not be saved to " + m_path), std::string::npos) << refused;
+    EXPECT_NE(refused.find("read-only"), std::string::npos) << refused;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The template line (name, figures, composition) and the template list with
 // its chosen index.
-#include "templates/TemplateStore.h"
+#include "templates/TemplateLine.h"
+#include "templates/TemplateList.h"
 
 #include "TestFiles.h"
 
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusePart,
                          ::testing::Values(RefuseCase{"bar_in_name", 0, "EUR|USD"},
                                            RefuseCase{"bar_alone_in_figure1", 1, "|"},
                                            RefuseCase{"bar_in_figure10", 10, "1000|"},
-                                           RefuseCase{"cr_in_name", 0, "a\rb"},
+                                           RefuseCase{"lf_in_name", 0, "a\nb"},
+                                           RefuseCase{"crlf_in_figure2", 2, "1\r\n"},
                                            RefuseCase{"lf_in_figure5", 5, "\n"},
                                            RefuseCase{"zero_byte_in_name", 0, "a\0b"s}),
                          qvtest::ByTag());
@@ -134,28 +136,30 @@ TEST(StorablePart, AcceptsOrdinaryText)
 {
     EXPECT_TRUE(tmpl::IsStorableTemplatePart(""));
     EXPECT_TRUE(tmpl::IsStorableTemplatePart("EURCHF: Leverage 150 \t/1.2432 \xe4\xf6"));
+    // A CR without LF after it is read back as it is (a line ends at LF).
+    EXPECT_TRUE(tmpl::IsStorableTemplatePart("a\rb\r"));
 }
 
 // --- The list and the chosen index ----------------------------------------------
 
 class TemplateList : public ::testing::Test {
   protected:
-    void SetUp() override { tmpl::ResetTemplateGlobals(); }
-    void TearDown() override { tmpl::ResetTemplateGlobals(); }
-    static void Fill(int count)
+    void Fill(int count)
     {
         for (int i = 0; i < count; ++i) {
-            tmpl::AppendTemplate("T" + std::to_string(i) + "|||||||||||");
+            tmpl::AppendTemplate(m_list, "T" + std::to_string(i) + "|||||||||||");
         }
     }
-    static std::vector<std::string> Names()
+    std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const std::string& line : tmpl::g_arrTemplates) {
+        for (const std::string& line : m_list) {
             names.push_back(tmpl::GetTemplateName(line));
         }
         return names;
     }
+    tmpl::TemplateList m_list;
+    int m_index = 0;
 };
 
 struct DeleteCase {
@@ -173,10 +177,10 @@ TEST_P(DeleteTemplate, RemovesTheChosenOneAndStepsTheIndex)
 {
     const DeleteCase& c = GetParam();
     Fill(c.count);
-    tmpl::g_nTemplate = c.index;
-    EXPECT_EQ(tmpl::DeleteTemplate(), c.deleted);
+    m_index = c.index;
+    EXPECT_EQ(tmpl::DeleteTemplate(m_list, m_index), c.deleted);
     EXPECT_EQ(Names(), c.names);
-    EXPECT_EQ(tmpl::g_nTemplate, c.indexAfter);
+    EXPECT_EQ(m_index, c.indexAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,12 +208,9 @@ TEST_P(ClampIndex, BringsTheIndexIntoTheList)
 {
     const ClampCase& c = GetParam();
     Fill(c.count);
-    tmpl::g_nTemplate = c.index;
-    EXPECT_EQ(tmpl::ClampTemplateIndex(), c.expected);
-    EXPECT_EQ(tmpl::g_nTemplate, c.expected);
-    // Choosing brings the index into the list in the same way.
-    tmpl::ChooseTemplate(c.index);
-    EXPECT_EQ(tmpl::g_nTemplate, c.expected);
+    m_index = c.index;
+    EXPECT_EQ(tmpl::ClampTemplateIndex(m_list, m_index), c.expected);
+    EXPECT_EQ(m_index, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClampIndex,
@@ -220,38 +221,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampIndex,
                                            ClampCase{"empty_list", 0, 5, 0}),
                          qvtest::ByTag());
 
-TEST_F(TemplateList, AppendKeepsTheChosenTemplateAndAddsAtTheEnd)
+TEST_F(TemplateList, AppendAddsAtTheEnd)
 {
     Fill(3);
-    tmpl::g_nTemplate = 1;
-    tmpl::AppendTemplate("New|||||||||||");
+    tmpl::AppendTemplate(m_list, "New|||||||||||");
     EXPECT_EQ(Names(), (std::vector<std::string>{"T0", "T1", "T2", "New"}));
-    EXPECT_EQ(tmpl::g_nTemplate, 1);
 }
 
 TEST_F(TemplateList, ReplaceChangesOnlyAnExistingElement)
 {
     Fill(3);
-    tmpl::ReplaceTemplate(1, "R|||||||||||");
-    tmpl::ReplaceTemplate(3, "Past|||||||||||");
-    tmpl::ReplaceTemplate(-1, "Before|||||||||||");
+    tmpl::ReplaceTemplate(m_list, 1, "R|||||||||||");
+    tmpl::ReplaceTemplate(m_list, 3, "Past|||||||||||");
+    tmpl::ReplaceTemplate(m_list, -1, "Before|||||||||||");
     EXPECT_EQ(Names(), (std::vector<std::string>{"T0", "R", "T2"}));
-}
-
-// Cancel after a template added in the dialog was chosen: the shorter list
-// comes back and the index names its last template.
-TEST_F(TemplateList, RestoreBringsBackTheBackupAndAValidIndex)
-{
-    Fill(2);
-    tmpl::BackupTemplates();
-    tmpl::AppendTemplate("Added|||||||||||");
-    tmpl::ReplaceTemplate(0, "Edited|||||||||||");
-    tmpl::ChooseTemplate(2);
-    EXPECT_EQ(tmpl::g_nTemplate, 2);
-    tmpl::RestoreTemplates();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"T0", "T1"}));
-    EXPECT_EQ(tmpl::g_arrTemplatesBackup, tmpl::g_arrTemplates);
-    EXPECT_EQ(tmpl::g_nTemplate, 1);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "EditTemplate.h"
 
+#include "templates/TemplateGlobals.h"
+#include "templates/TemplateList.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace tmplui {
 
@@ -19,12 +23,79 @@ bool IsIndexOf(const tmpl::TemplateList& list, int index)
     return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 
+// A field filled from a template carries the bytes it was filled with until
+// the user edits it: the field shows them as text (a byte that is no UTF-8
+// shows as a replacement character), and an untouched part of a template is
+// stored back as these bytes, exactly. What the user types is stored as the
+// field's text in UTF-8.
+constexpr const char* kShownBytes = "templateBytes";
+// On the dialog: the template line last shown.
+constexpr const char* kShownLine = "templateLine";
+
+QByteArray Bytes(std::string_view bytes)
+{
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// The edit field that holds a template's name: 1048, or 1047's edit field.
+QLineEdit* NameEdit(const controls::CDialog* dialog, int nameId)
+{
+    QWidget* item = dialog->GetDlgItem(nameId);
+    if (auto* combo = qobject_cast<QComboBox*>(item))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(item);
+}
+
+void SetShownBytes(QWidget* field, std::string_view bytes)
+{
+    if (field)
+        field->setProperty(kShownBytes, Bytes(bytes));
+}
+
+// The field's untouched bytes, or (once edited, or never filled from a
+// template) its text.
+std::string PartOf(const controls::CDialog* dialog, int id, const QWidget* field)
+{
+    const QVariant shown = field ? field->property(kShownBytes) : QVariant();
+    if (shown.isValid()) {
+        const QByteArray bytes = shown.toByteArray();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    return dialog->GetDlgItemText(id);
+}
+
+void ShowPart(controls::CDialog* dialog, int id, QWidget* field, const std::string& bytes)
+{
+    dialog->SetDlgItemText(id, bytes);
+    SetShownBytes(field, bytes);
+}
+
 tmpl::TemplateFigures ReadFigures(const controls::CDialog* dialog)
 {
     tmpl::TemplateFigures figures;
-    for (std::size_t k = 0; k < tmpl::kTemplateFieldIds.size(); ++k)
-        figures[k] = dialog->GetDlgItemText(tmpl::kTemplateFieldIds[k]);
+    for (std::size_t k = 0; k < tmpl::kTemplateFieldIds.size(); ++k) {
+        const int id = tmpl::kTemplateFieldIds[k];
+        figures[k] = PartOf(dialog, id, dialog->GetDlgItem(id));
+    }
     return figures;
+}
+
+// True when neither the name nor any figure was edited since the template
+// `line` was shown: storing it then keeps the line exactly as it is.
+bool ShowsUntouched(const controls::CDialog* dialog, const QLineEdit* nameEdit,
+                    const std::string& line)
+{
+    const QVariant shownLine = dialog->property(kShownLine);
+    if (!shownLine.isValid() || shownLine.toByteArray() != Bytes(line))
+        return false;
+    const QVariant name = nameEdit ? nameEdit->property(kShownBytes) : QVariant();
+    if (!name.isValid() || name.toByteArray() != Bytes(tmpl::TemplateNameView(line)))
+        return false;
+    return std::all_of(tmpl::kTemplateFieldIds.begin(), tmpl::kTemplateFieldIds.end(),
+                       [dialog](int id) {
+                           const QWidget* w = dialog->GetDlgItem(id);
+                           return w && w->property(kShownBytes).isValid();
+                       });
 }
 
 // The template line of a name and ten figures. The fields never take a
@@ -46,27 +117,34 @@ std::string ComposeStorableLine(const std::string& name, const tmpl::TemplateFig
     return tmpl::ComposeTemplateLine(storable(name), clean);
 }
 
-// Replaces template `index` with the dialog's figures under `name`.
+// Replaces template `index` with the dialog's figures under `name`; a
+// template shown and left untouched keeps its line byte for byte.
 void StoreNamedTemplate(const controls::CDialog* dialog, tmpl::TemplateList& list, int index,
-                        const std::string& name)
+                        const std::string& name, const QLineEdit* nameEdit)
 {
-    if (IsIndexOf(list, index))
-        list[static_cast<std::size_t>(index)] = ComposeStorableLine(name, ReadFigures(dialog));
+    if (!IsIndexOf(list, index))
+        return;
+    std::string& line = list[static_cast<std::size_t>(index)];
+    if (ShowsUntouched(dialog, nameEdit, line))
+        return;
+    line = ComposeStorableLine(name, ReadFigures(dialog));
 }
 
-// The fields of a template dialog never take "|", CR or LF.
-void RefuseTemplateChars(controls::CDialog* dialog, int nameId)
+// The fields of a template dialog never take "|", CR or LF, and an edit by
+// the user makes a field's text what is stored.
+void PrepareTemplateFields(controls::CDialog* dialog, int nameId)
 {
     const QString refused = QString::fromLatin1(kRefusedTemplateChars);
-    QWidget* nameItem = dialog->GetDlgItem(nameId);
-    controls::CEdit* nameEdit = qobject_cast<controls::CEdit*>(nameItem);
-    if (auto* combo = qobject_cast<QComboBox*>(nameItem))
-        nameEdit = qobject_cast<controls::CEdit*>(combo->lineEdit());
-    if (nameEdit)
-        nameEdit->SetRefusedChars(refused);
-    for (int id : tmpl::kTemplateFieldIds) {
-        if (auto* e = dialog->Item<controls::CEdit>(id))
+    std::vector<QLineEdit*> fields = {NameEdit(dialog, nameId)};
+    for (int id : tmpl::kTemplateFieldIds)
+        fields.push_back(dialog->Item<QLineEdit>(id));
+    for (QLineEdit* field : fields) {
+        if (!field)
+            continue;
+        if (auto* e = qobject_cast<controls::CEdit*>(field))
             e->SetRefusedChars(refused);
+        QObject::connect(field, &QLineEdit::textEdited, field,
+                         [field] { field->setProperty(kShownBytes, QVariant()); });
     }
 }
 
@@ -91,21 +169,27 @@ bool ShowTemplateInDialog(const tmpl::TemplateList& list, controls::CDialog* dia
         return false;
     const std::string& line = list[static_cast<std::size_t>(index)];
     if (withName)
-        dialog->SetDlgItemText(IDC_TEMPLATE_NAME, tmpl::GetTemplateName(line));
+        ShowPart(dialog, IDC_TEMPLATE_NAME, dialog->GetDlgItem(IDC_TEMPLATE_NAME),
+                 tmpl::GetTemplateName(line));
     std::vector<std::string> figures;
     const bool all = tmpl::SplitTemplateFigures(line, figures);
-    for (std::size_t k = 0; k < figures.size() && k < tmpl::kTemplateFieldIds.size(); ++k)
-        dialog->SetDlgItemText(tmpl::kTemplateFieldIds[k], figures[k]);
+    for (std::size_t k = 0; k < figures.size() && k < tmpl::kTemplateFieldIds.size(); ++k) {
+        const int id = tmpl::kTemplateFieldIds[k];
+        ShowPart(dialog, id, dialog->GetDlgItem(id), figures[k]);
+    }
+    dialog->setProperty(kShownLine, Bytes(line));
     return all;
 }
 
 bool StoreTemplateFromDialog(controls::CDialog* dialog, tmpl::TemplateList& list, int index)
 {
     if (index >= 0 && static_cast<std::size_t>(index) > list.size()) {
+        const QLineEdit* name = NameEdit(dialog, IDC_TEMPLATE_NAME);
         list.push_back(
-            ComposeStorableLine(dialog->GetDlgItemText(IDC_TEMPLATE_NAME), ReadFigures(dialog)));
+            ComposeStorableLine(PartOf(dialog, IDC_TEMPLATE_NAME, name), ReadFigures(dialog)));
     } else {
-        StoreNamedTemplate(dialog, list, index, dialog->GetDlgItemText(IDC_TEMPLATE_COMBO));
+        const QLineEdit* name = NameEdit(dialog, IDC_TEMPLATE_COMBO);
+        StoreNamedTemplate(dialog, list, index, PartOf(dialog, IDC_TEMPLATE_COMBO, name), name);
     }
     return true;
 }
@@ -122,7 +206,7 @@ bool CEditTemplate::OnInitDialog()
         // The controls live as long as this object, across runs of the dialog.
         m_connected = true;
         m_cbTemplate.Attach(m_pTemplateCombo);
-        RefuseTemplateChars(this, IDC_TEMPLATE_COMBO);
+        PrepareTemplateFields(this, IDC_TEMPLATE_COMBO);
         connect(m_pTemplateCombo, &QComboBox::activated, this, &CEditTemplate::OnSelchangeTemplate);
         connect(m_pTemplateCombo->lineEdit(), &QLineEdit::textEdited, this,
                 [this](const QString& text) { m_strShownName = Ss(text); });
@@ -132,14 +216,16 @@ bool CEditTemplate::OnInitDialog()
                 &CEditTemplate::OnDelete);
     }
     // Every run starts with empty fields, as a newly made window does.
-    for (int id : tmpl::kTemplateFieldIds)
+    for (int id : tmpl::kTemplateFieldIds) {
         SetDlgItemText(id, std::string());
+        SetShownBytes(GetDlgItem(id), {});
+    }
 
     FillTemplateCombo(tmpl::g_arrTemplates, m_pTemplateCombo);
-    tmpl::ClampTemplateIndex();
+    tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
     SelectChosenTemplate();
     ShowTemplateInDialog(tmpl::g_arrTemplates, this, tmpl::g_nTemplate, false);
-    tmpl::BackupTemplates();
+    tmpl::g_arrTemplatesBackup = tmpl::g_arrTemplates;
     return true;
 }
 
@@ -150,7 +236,19 @@ void CEditTemplate::SelectChosenTemplate()
     m_pTemplateCombo->setCurrentIndex(tmpl::g_nTemplate);
     if (m_pTemplateCombo->currentIndex() >= 0)
         m_pTemplateCombo->setEditText(m_pTemplateCombo->currentText());
+    ShowItemName();
+}
+
+void CEditTemplate::ShowItemName()
+{
+    // The name shown is the item's bytes, untouched until the user types.
     m_strShownName = GetDlgItemText(IDC_TEMPLATE_COMBO);
+    const auto* model = qobject_cast<const CTemplateNameModel*>(m_pTemplateCombo->model());
+    const int item = m_pTemplateCombo->currentIndex();
+    if (model && item >= 0)
+        SetShownBytes(m_pTemplateCombo->lineEdit(), model->ItemBytes(item));
+    else
+        SetShownBytes(m_pTemplateCombo->lineEdit(), m_strShownName);
 }
 
 void CEditTemplate::OnSelchangeTemplate()
@@ -158,10 +256,19 @@ void CEditTemplate::OnSelchangeTemplate()
     // The template being left keeps the name its edit field held before the
     // switch, and the figures as edited. The list part is not refilled, so a
     // renamed template keeps its former item text until the next fill.
-    StoreNamedTemplate(this, tmpl::g_arrTemplates, tmpl::g_nTemplate, m_strShownName);
-    tmpl::ChooseTemplate(m_pTemplateCombo->currentIndex());
+    // (The combo box has already put the new item's text into the edit field,
+    // without touching the bytes the field carries.)
+    QLineEdit* nameEdit = m_pTemplateCombo->lineEdit();
+    const QVariant shown = nameEdit->property(kShownBytes);
+    const std::string name = shown.isValid()
+                                 ? std::string(shown.toByteArray().constData(),
+                                               static_cast<std::size_t>(shown.toByteArray().size()))
+                                 : m_strShownName;
+    StoreNamedTemplate(this, tmpl::g_arrTemplates, tmpl::g_nTemplate, name, nameEdit);
+    tmpl::g_nTemplate = m_pTemplateCombo->currentIndex();
+    tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
     ShowTemplateInDialog(tmpl::g_arrTemplates, this, tmpl::g_nTemplate, false);
-    m_strShownName = GetDlgItemText(IDC_TEMPLATE_COMBO);
+    ShowItemName();
 }
 
 void CEditTemplate::OnOK()
@@ -174,8 +281,8 @@ void CEditTemplate::OnCancel()
 {
     // Every change made in the dialog is undone; the chosen index is kept,
     // brought back into the list when the list got shorter.
-    tmpl::RestoreTemplates();
-    tmpl::ClampTemplateIndex();
+    tmpl::g_arrTemplates = tmpl::g_arrTemplatesBackup;
+    tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
     EndDialog(controls::IDCANCEL);
 }
 
@@ -208,7 +315,7 @@ void CEditTemplate::OnDelete()
         controls::MessageBeep();
         return;
     }
-    tmpl::DeleteTemplate(); // also steps the chosen index down
+    tmpl::DeleteTemplate(tmpl::g_arrTemplates, tmpl::g_nTemplate); // also steps the index down
     FillTemplateCombo(tmpl::g_arrTemplates, m_pTemplateCombo);
     SelectChosenTemplate();
     ShowTemplateInDialog(tmpl::g_arrTemplates, this, tmpl::g_nTemplate, false);
@@ -221,7 +328,7 @@ CNewTemplate::CNewTemplate(QWidget* parent) : controls::CDialog(res::IDD_NEW_TEM
 bool CNewTemplate::OnInitDialog()
 {
     SetTemplateFieldFont(this);
-    RefuseTemplateChars(this, IDC_TEMPLATE_NAME);
+    PrepareTemplateFields(this, IDC_TEMPLATE_NAME);
     if (tmpl::g_bCloneTemplate)
         ShowTemplateInDialog(tmpl::g_arrTemplates, this, tmpl::g_nTemplate, true);
     // The name field has the focus when the dialog opens.

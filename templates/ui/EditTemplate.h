@@ -52,6 +52,7 @@ class CEditTemplate : public controls::CDialog {
     void OnDelete();
     void RunNewTemplate(bool clone);
     void SelectChosenTemplate();
+    void ShowItemName();
 
     CTemplateCombo m_cbTemplate;
     QComboBox* m_pTemplateCombo = nullptr;
@@ -59,6 +60,7 @@ class CEditTemplate : public controls::CDialog {
     // The text of 1047's edit field as it stood before the latest change of
     // the selection: the combo box shows the new item's text before it
     // reports the change, and the template being left keeps the name typed.
+    // (Until the user types, the field carries the name's bytes as well.)
     std::string m_strShownName;
 };
 

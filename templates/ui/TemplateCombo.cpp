@@ -2,10 +2,14 @@
 
 #include "controls/Dialog.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWheelEvent>
 
 namespace tmplui {
@@ -96,44 +100,98 @@ bool CTemplateNameModel::HasItem(const QModelIndex& index) const
 {
     // The combo box also asks about "no item" (an invalid index); that is no error.
     return index.isValid() && index.model() == this && index.column() == 0 && index.row() >= 0 &&
-           static_cast<std::size_t>(index.row()) < m_items.size();
+           index.row() < rowCount();
+}
+
+void CTemplateNameModel::AppendOwnItem(std::string_view bytes)
+{
+    m_items.push_back({m_bytes.size(), bytes.size()});
+    m_bytes.append(bytes);
 }
 
 void CTemplateNameModel::SetNames(const tmpl::TemplateList& list)
 {
     beginResetModel();
+    m_list = nullptr;
+    m_listRows = 0;
     m_bytes.clear();
     m_items.clear();
     m_items.reserve(list.size());
-    for (const std::string& line : list) {
-        const std::string_view name = tmpl::TemplateNameView(line);
-        m_items.push_back({m_bytes.size(), name.size()});
-        m_bytes.append(name);
-    }
+    for (const std::string& line : list)
+        AppendOwnItem(tmpl::TemplateNameView(line));
     endResetModel();
+}
+
+void CTemplateNameModel::ShowNames(const tmpl::TemplateList& list)
+{
+    beginResetModel();
+    m_list = &list;
+    m_listRows = list.size();
+    m_bytes.clear();
+    m_items.clear();
+    endResetModel();
+}
+
+void CTemplateNameModel::OwnAllItems()
+{
+    if (m_listRows == 0)
+        return;
+    std::string bytes;
+    std::vector<Item> items;
+    items.reserve(m_listRows + m_items.size());
+    for (std::size_t row = 0; row < m_listRows; ++row) {
+        const std::string_view name = ItemBytes(static_cast<int>(row));
+        items.push_back({bytes.size(), name.size()});
+        bytes.append(name);
+    }
+    for (const Item& item : m_items) {
+        items.push_back({bytes.size(), item.length});
+        bytes.append(m_bytes, item.offset, item.length);
+    }
+    m_bytes = std::move(bytes);
+    m_items = std::move(items);
+    m_list = nullptr;
+    m_listRows = 0;
+}
+
+std::string_view CTemplateNameModel::ItemBytes(int row) const
+{
+    if (row < 0)
+        return {};
+    const auto r = static_cast<std::size_t>(row);
+    if (r < m_listRows) {
+        // A line the list no longer holds shows no name until the next fill.
+        return r < m_list->size() ? tmpl::TemplateNameView((*m_list)[r]) : std::string_view();
+    }
+    if (r - m_listRows >= m_items.size())
+        return {};
+    const Item& item = m_items[r - m_listRows];
+    return std::string_view(m_bytes).substr(item.offset, item.length);
 }
 
 int CTemplateNameModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_items.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_listRows + m_items.size());
 }
 
 QVariant CTemplateNameModel::data(const QModelIndex& index, int role) const
 {
     if (!HasItem(index) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    const Item& item = m_items[static_cast<std::size_t>(index.row())];
-    return QString::fromUtf8(m_bytes.data() + item.offset, static_cast<qsizetype>(item.length));
+    const std::string_view bytes = ItemBytes(index.row());
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 bool CTemplateNameModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!HasItem(index) || (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
+    if (static_cast<std::size_t>(index.row()) < m_listRows)
+        OwnAllItems();
     // The old bytes stay in the block until the names are replaced.
     const QByteArray bytes = value.toString().toUtf8();
-    m_items[static_cast<std::size_t>(index.row())] = {m_bytes.size(),
-                                                      static_cast<std::size_t>(bytes.size())};
+    m_items[static_cast<std::size_t>(index.row()) - m_listRows] = {
+        m_bytes.size(), static_cast<std::size_t>(bytes.size())};
     m_bytes.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
@@ -150,8 +208,12 @@ bool CTemplateNameModel::insertRows(int row, int count, const QModelIndex& paren
 {
     if (count < 1 || row < 0 || row > rowCount(parent) || parent.isValid())
         return false;
+    if (static_cast<std::size_t>(row) < m_listRows)
+        OwnAllItems();
     beginInsertRows(QModelIndex(), row, row + count - 1);
-    m_items.insert(m_items.begin() + row, static_cast<std::size_t>(count), Item{});
+    const auto at = static_cast<std::size_t>(row) - m_listRows;
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(at),
+                   static_cast<std::size_t>(count), Item{});
     endInsertRows();
     return true;
 }
@@ -160,22 +222,65 @@ bool CTemplateNameModel::removeRows(int row, int count, const QModelIndex& paren
 {
     if (count < 1 || row < 0 || row + count > rowCount(parent) || parent.isValid())
         return false;
+    if (static_cast<std::size_t>(row) < m_listRows)
+        OwnAllItems();
     beginRemoveRows(QModelIndex(), row, row + count - 1);
-    m_items.erase(m_items.begin() + row, m_items.begin() + row + count);
+    const auto at = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) - m_listRows);
+    m_items.erase(m_items.begin() + at, m_items.begin() + at + count);
     endRemoveRows();
     return true;
 }
+
+namespace {
+
+// The drop-down list opens below the combo box, as wide as the box. (Styles
+// that open it over the box first measure every item to size it.)
+class DropDownBelowStyle : public QProxyStyle {
+  public:
+    // Over a style of its own of the application style's kind, so the box
+    // looks like every other control.
+    DropDownBelowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+CTemplateNameModel* NameModelOf(QComboBox* combo)
+{
+    auto* model = qobject_cast<CTemplateNameModel*>(combo->model());
+    if (!model) {
+        model = new CTemplateNameModel(combo);
+        combo->setModel(model);
+        // Every item is one line of one font: the drop-down list lays out
+        // 100,000 of them without measuring each one.
+        if (auto* view = qobject_cast<QListView*>(combo->view()))
+            view->setUniformItemSizes(true);
+        // The application's style does the rest; the combo box owns this one.
+        auto* style = new DropDownBelowStyle;
+        style->setParent(combo);
+        combo->setStyle(style);
+    }
+    return model;
+}
+
+} // namespace
 
 bool FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo)
 {
     // The names go into the combo box's model in one step: one reset, one
     // block of bytes, instead of one item (and one insertion) each.
-    auto* model = qobject_cast<CTemplateNameModel*>(combo->model());
-    if (!model) {
-        model = new CTemplateNameModel(combo);
-        combo->setModel(model);
-    }
-    model->SetNames(list);
+    NameModelOf(combo)->SetNames(list);
+    return true;
+}
+
+bool ShowTemplateNames(const tmpl::TemplateList& list, QComboBox* combo)
+{
+    NameModelOf(combo)->ShowNames(list);
     return true;
 }
 

@@ -3,7 +3,7 @@
 // with the popup menu "Edit...", "New", "Dublicate", "Delete".
 #pragma once
 
-#include "templates/TemplateStore.h"
+#include "templates/TemplateLine.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tmplui {
@@ -47,12 +48,19 @@ class CTemplateCombo : public QObject {
 // asks for an item: a list of 100,000 templates fills without first building
 // 100,000 strings of its own. Items the combo box adds itself (the calculator's
 // last item, a name typed into an editable one) are kept the same way.
+// Shown from a list instead (ShowNames), the first items are read from the
+// list's lines whenever they are asked for, and no copy of the names is made.
 class CTemplateNameModel : public QAbstractListModel {
     Q_OBJECT
   public:
     explicit CTemplateNameModel(QObject* parent = nullptr);
     // Replaces every item with the names of `list`, in order.
     void SetNames(const tmpl::TemplateList& list);
+    // Replaces every item with the names of `list`, read from it when asked
+    // for: `list` must outlive the items and change only before a new fill.
+    void ShowNames(const tmpl::TemplateList& list);
+    // The bytes of item `row` (empty for no item).
+    std::string_view ItemBytes(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -63,18 +71,27 @@ class CTemplateNameModel : public QAbstractListModel {
 
   private:
     bool HasItem(const QModelIndex& index) const;
+    // Turns the items read from the list into items of their own.
+    void OwnAllItems();
+    void AppendOwnItem(std::string_view bytes);
 
     struct Item {
         std::size_t offset = 0; // into m_bytes
         std::size_t length = 0;
     };
+    const tmpl::TemplateList* m_list = nullptr;
+    std::size_t m_listRows = 0; // the first rows, read from m_list
     std::string m_bytes;
-    std::vector<Item> m_items;
+    std::vector<Item> m_items; // the rows after them
 };
 
 // Empties the combo box and adds the name of every template, in list order.
 // Adds nothing else; the caller chooses the item to show (the combo box itself
 // shows the first one of a list filled from empty). Emits no `activated`.
 bool FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo);
+// The same, but the names are read from `list` whenever the combo box needs
+// them (see CTemplateNameModel::ShowNames): for a list that changes only
+// before the combo box is filled again.
+bool ShowTemplateNames(const tmpl::TemplateList& list, QComboBox* combo);
 
 } // namespace tmplui

@@ -7,7 +7,8 @@
 #include "app/Setting.h"
 #include "app/Variant.h"
 #include "controls/AboutDlg.h"
-#include "templates/TemplateStore.h"
+#include "templates/TemplateFile.h"
+#include "templates/TemplateGlobals.h"
 #include "templates/ui/EditTemplate.h"
 
 #include "GuiTestSupport.h"
@@ -29,13 +30,14 @@ class WindowsTest : public ::testing::Test {
     void SetUp() override
     {
         guitest::ClearDataHome();
-        tmpl::ResetTemplateGlobals();
         // The calculator reads the templates the template dialogs show.
         m_calc = std::make_unique<app::CCalculatorDlg>();
         m_calc->Create();
         QApplication::processEvents();
     }
     void TearDown() override { m_calc.reset(); }
+
+    tmpl::TemplateGlobalsScope m_templateGlobals;
 
     app::CCalculatorDlg& Calc() { return *m_calc; }
     app::CSetting& Panel()

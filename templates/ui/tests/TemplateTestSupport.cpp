@@ -25,7 +25,6 @@ const DefaultTemplate& Default(int index)
 
 void TemplateUiTest::SetUp()
 {
-    tmpl::ResetTemplateGlobals();
     ASSERT_TRUE(tmpl::ParseTemplateText(tmpl::kDefaultTemplates, tmpl::g_arrTemplates));
     ASSERT_EQ(tmpl::g_arrTemplates.size(), 3u);
     m_beeps = 0;

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "controls/Dialog.h"
-#include "templates/TemplateStore.h"
+#include "templates/TemplateFile.h"
+#include "templates/TemplateGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ class TemplateUiTest : public ::testing::Test {
     int Beeps() const { return m_beeps; }
 
   private:
+    tmpl::TemplateGlobalsScope m_templateGlobals;
     int m_beeps = 0;
 };
 

@@ -146,10 +146,11 @@ TEST_F(EditTemplateTest, SecondRunStartsAfresh)
     guitest::AnswerNextModal([&](QWidget* modal) {
         EXPECT_EQ(controls::Ss(ComboEdit(dlg)->text()), "Short");
         EXPECT_EQ(FigureTexts(dlg), (Figures{"1", "2", "", "", "", "", "", "", "", ""}));
+        TypeOver(dlg.GetDlgItem(1013), dlg.Item<QLineEdit>(1013), QStringLiteral("7"));
         guitest::ClickButton(modal, QStringLiteral("OK"));
     });
     EXPECT_EQ(dlg.DoModal(), controls::IDOK);
-    EXPECT_EQ(tmpl::g_arrTemplates[1], "Short|1|2|||||||||");
+    EXPECT_EQ(tmpl::g_arrTemplates[1], "Short|1|2||||||7|||");
 }
 
 // --- Storing -----------------------------------------------------------------------
@@ -488,17 +489,50 @@ std::vector<RefuseCase> RefuseCases()
 
 INSTANTIATE_TEST_SUITE_P(Refuse, RefuseTest, ::testing::ValuesIn(RefuseCases()), Tag());
 
-TEST_F(EditTemplateTest, LineBreaksFromAHandEditedFileAreDroppedWhenStored)
+// Bytes the user did not change go back into the line exactly: a CR from a
+// hand-edited file (no field takes one), a name or figure that is no UTF-8
+// (the field shows a replacement character for it), a line without all ten
+// figures or with text after them. What the user types is stored as UTF-8.
+struct KeepCase {
+    const char* tag;
+    std::string line;
+    int typeIn; // 0: nothing typed
+    const char* typed;
+    std::string stored; // the line after OK
+};
+
+class KeepBytesTest : public EditTemplateTest, public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(KeepBytesTest, StoresUntouchedPartsByteForByte)
 {
-    // A lone CR or LF is an ordinary character of a line in the file, but no
-    // field takes one; storing the template drops them, so that no CR LF can
-    // ever form inside a line.
-    tmpl::g_arrTemplates[0] = "A\rB|1\n|2|3|4|5|6|7|8|9|10|";
-    Open(0);
+    const KeepCase& c = GetParam();
+    tmpl::g_arrTemplates[1] = c.line;
+    Open(1);
+    if (c.typeIn != 0)
+        Type(c.typeIn, QString::fromUtf8(c.typed));
     Click(controls::IDOK);
-    EXPECT_EQ(tmpl::g_arrTemplates[0], "AB|1|2|3|4|5|6|7|8|9|10|");
-    EXPECT_EQ(tmpl::g_arrTemplates[1], Default(1).line);
+    EXPECT_EQ(tmpl::g_arrTemplates[1], c.stored);
+    EXPECT_EQ(tmpl::g_arrTemplates[0], Default(0).line);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keep, KeepBytesTest,
+    ::testing::Values(KeepCase{"cr_in_name_untouched", "A\rB|1|2|3|4|5|6|7|8|9|10|", 0, "",
+                               "A\rB|1|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"cr_in_name_figure_typed", "A\rB|1|2|3|4|5|6|7|8|9|10|", 1016, "9",
+                               "A\rB|9|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_name_untouched", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|", 0, "",
+                               "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_name_figure_typed", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|", 1020,
+                               "250", "Caf\xE9 L1|1|2|3|250|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_figure_name_typed", "X|1|2\xB0|3|4|5|6|7|8|9|10|", 1047,
+                               "Tea", "Tea|1|2\xB0|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_name_typed_over", "Caf\xE9|1|2|3|4|5|6|7|8|9|10|", 1047,
+                               "Tea", "Tea|1|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"four_figures_untouched", "Short|1|2|3|4|", 0, "", "Short|1|2|3|4|"},
+                      KeepCase{"text_after_eleventh_bar_untouched", "N|1|2|3|4|5|6|7|8|9|10|note",
+                               0, "", "N|1|2|3|4|5|6|7|8|9|10|note"}),
+    Tag());
 
 // --- Field lengths ---------------------------------------------------------------------
 

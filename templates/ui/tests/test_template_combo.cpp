@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -115,8 +117,17 @@ struct ItemStep {
     QStringList items;
 };
 
-TEST(FillTemplateCombo, KeepsItemsTheComboBoxAddsChangesAndRemoves)
+// The two ways of filling: names copied, or read from the list when asked for.
+struct FillCase {
+    const char* tag;
+    bool (*fill)(const tmpl::TemplateList&, QComboBox*);
+};
+
+class FillKinds : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillKinds, KeepItemsTheComboBoxAddsChangesAndRemoves)
 {
+    const auto fill = GetParam().fill;
     const QString eur = QStringLiteral("EUR"), usd = QStringLiteral("USD");
     // Names typed outside ASCII are kept as their UTF-8 bytes.
     const QString uber = QString::fromUtf8("\u00dcber");
@@ -126,7 +137,7 @@ TEST(FillTemplateCombo, KeepsItemsTheComboBoxAddsChangesAndRemoves)
     const tmpl::TemplateList list = {"EUR|1|", "\u00dcber|2|", "USD"};
     QComboBox combo;
     combo.setEditable(true);
-    ASSERT_TRUE(tmplui::FillTemplateCombo(list, &combo));
+    ASSERT_TRUE(fill(list, &combo));
     const ItemStep steps[] = {
         {"filled_with_the_names", [](QComboBox&) {}, {eur, uber, usd}},
         {"item_added_at_the_end", [&](QComboBox& c) { c.addItem(edit); }, {eur, uber, usd, edit}},
@@ -148,9 +159,7 @@ TEST(FillTemplateCombo, KeepsItemsTheComboBoxAddsChangesAndRemoves)
              c.removeItem(4);
          },
          {eur, chf, usd, edit}},
-        {"filled_again",
-         [&list](QComboBox& c) { tmplui::FillTemplateCombo(list, &c); },
-         {eur, uber, usd}},
+        {"filled_again", [&list, fill](QComboBox& c) { fill(list, &c); }, {eur, uber, usd}},
     };
     for (const ItemStep& step : steps) {
         step.act(combo);
@@ -161,6 +170,29 @@ TEST(FillTemplateCombo, KeepsItemsTheComboBoxAddsChangesAndRemoves)
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
     EXPECT_FALSE(model->index(3, 0).isValid());
     EXPECT_EQ(model->data(model->index(2, 0), Qt::EditRole).toString(), usd);
+    // The drop-down list opens below the box, without measuring every item.
+    EXPECT_EQ(combo.style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, &combo), 0);
+    EXPECT_TRUE(qobject_cast<QListView*>(combo.view())->uniformItemSizes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fill, FillKinds,
+                         ::testing::Values(FillCase{"copied", &tmplui::FillTemplateCombo},
+                                           FillCase{"read_from_the_list",
+                                                    &tmplui::ShowTemplateNames}),
+                         Tag());
+
+// Names read from the list follow it until the next fill; a row the list no
+// longer holds shows no name (the list only changes before a new fill).
+TEST(ShowTemplateNames, ReadsTheNamesFromTheListWhenAskedFor)
+{
+    tmpl::TemplateList list = {"A|1|", "B|2|", "C|3|"};
+    QComboBox combo;
+    ASSERT_TRUE(tmplui::ShowTemplateNames(list, &combo));
+    combo.addItem(QStringLiteral("Edit template..."));
+    list[1] = "Renamed|2|";
+    list.pop_back();
+    EXPECT_EQ(ComboItems(&combo), (QStringList{QStringLiteral("A"), QStringLiteral("Renamed"),
+                                               QString(), QStringLiteral("Edit template...")}));
 }
 
 // --- Right click -------------------------------------------------------------------------

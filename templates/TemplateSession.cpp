@@ -1,0 +1,159 @@
+#include "templates/TemplateSession.h"
+
+#include "storage/FileIo.h"
+
+namespace tmpl {
+
+namespace {
+
+// Copies the old file's bytes to the first free name of "<path>.bak",
+// "<path>.bak.1", "<path>.bak.2", ...; never replaces an existing file. The
+// copy is created with the file's permission bits: a private file's copy is
+// private from its first byte.
+bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string& backupPath,
+                    std::string& error)
+{
+    unsigned mode = 0666;
+    if (!storage::FilePermissions(path, mode)) {
+        mode = 0600; // gone meanwhile: nobody else needs to read the copy
+    }
+    for (long long n = 0; n < 100000; ++n) {
+        std::string name = path + ".bak";
+        if (n > 0) {
+            name += '.';
+            name += storage::IntText(n);
+        }
+        std::string createError;
+        switch (storage::CreateNewFile(name, bytes, &createError, mode)) {
+        case storage::CreateOutcome::Created: backupPath = name; return true;
+        case storage::CreateOutcome::Exists: break;
+        case storage::CreateOutcome::Failed: error = createError; return false;
+        }
+    }
+    error = path + ": no free name left for a backup copy";
+    return false;
+}
+
+// True when the file at `path` exists and its owner may not write it: the
+// owner's way of saying it must stay as it is.
+bool IsReadOnlyFile(const std::string& path)
+{
+    unsigned mode = 0;
+    return storage::FilePermissions(path, mode) && (mode & 0200u) == 0;
+}
+
+} // namespace
+
+TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& list)
+{
+    TemplateSession session;
+    const TemplateFileRead read = ReadTemplateFile(path, list);
+    if (read.missing) {
+        session.status = LoadTemplates(path, list);
+        if (session.status == LoadStatus::Created) {
+            session.knowsFile = true;
+            session.fileDigest = DigestOf(kDefaultTemplates);
+        }
+    } else {
+        session.status = read.status;
+        switch (read.status) {
+        case LoadStatus::Loaded:
+            session.knowsFile = true;
+            session.fileDigest = read.digest;
+            session.fileProtected = read.dropsBytes;
+            break;
+        case LoadStatus::NoTemplate:
+            session.knowsFile = true;
+            session.fileDigest = read.digest;
+            [[fallthrough]];
+        default:
+            // The run works on the defaults; the file keeps what it holds.
+            ParseTemplateText(kDefaultTemplates, list);
+            session.fileProtected = true;
+            session.unusableReason = read.error;
+            break;
+        }
+    }
+    session.listDigest = ListDigest(list);
+    return session;
+}
+
+std::string StartupNotice(const std::string& path, const TemplateSession& session)
+{
+    if (session.unusableReason.empty()) {
+        return {};
+    }
+    return "The template file " + path + " cannot be used (" + session.unusableReason +
+           ").\n\nIt was kept unchanged, and the default templates are in use.";
+}
+
+CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
+                                    const TemplateList& list)
+{
+    CloseReport report;
+    const auto refuse = [&report](std::string error) {
+        report.saved = false;
+        report.error = std::move(error);
+        return report;
+    };
+    std::string current;
+    std::string error;
+    storage::ReadOutcome onDisk;
+    if (ListDigest(list) != session.listDigest) {
+        onDisk = storage::ReadFileBytes(path, current, std::string::npos, &error);
+    } else {
+        // Writing back what was read would lose nothing, but would overwrite
+        // what another writer put there meanwhile. Unchanged templates are
+        // written only to retry the first run's creation of a missing file.
+        if (session.status != LoadStatus::CreateFailed ||
+            storage::ReadFileBytes(path, current, 0) != storage::ReadOutcome::Missing) {
+            return report;
+        }
+        onDisk = storage::ReadOutcome::Missing;
+    }
+    if (onDisk == storage::ReadOutcome::Failed) {
+        return refuse(error);
+    }
+    if (IsReadOnlyFile(path)) {
+        return refuse(path + " is read-only (its owner may not write it), so it was not replaced");
+    }
+    if (onDisk == storage::ReadOutcome::Ok) {
+        // A file that start-up found missing, or whose content has changed since.
+        report.changedElsewhere = session.knowsFile ? DigestOf(current) != session.fileDigest
+                                                    : session.status == LoadStatus::CreateFailed;
+        if ((report.changedElsewhere || session.fileProtected) &&
+            !KeepBackupCopy(path, current, report.backupPath, error)) {
+            return refuse(error);
+        }
+    }
+    if (!SaveTemplates(path, list, &error)) {
+        return refuse(error);
+    }
+    report.written = true;
+    return report;
+}
+
+std::string CloseNotice(const std::string& path, const CloseReport& report)
+{
+    std::string text;
+    if (!report.backupPath.empty()) {
+        text = report.changedElsewhere
+                   ? path +
+                         " was changed by another program while the calculator was open. "
+                         "That version was kept as " +
+                         report.backupPath + "."
+                   : "The template file this session could not use was kept as " +
+                         report.backupPath + ".";
+        text += report.saved ? "\n\n" + path + " now holds the templates of this session."
+                             : std::string();
+    }
+    if (!report.saved) {
+        if (!text.empty()) {
+            text += "\n\n";
+        }
+        text += "The templates could not be saved to " + path + ": " + report.error;
+    }
+    return text;
+}
+
+} // namespace tmpl

@@ -1,0 +1,66 @@
+// "template.dat" over one run of the calculator: what start-up found, and the
+// close's decision whether to write, and what to keep beside the file first.
+// Several calculators may share one data folder and anything may edit the
+// file meanwhile; nothing is locked, so a crash leaves nothing behind.
+#pragma once
+
+#include "templates/TemplateFile.h"
+
+#include <string>
+
+namespace tmpl {
+
+struct TemplateSession {
+    LoadStatus status = LoadStatus::Loaded;
+    // The file exists but the list does not hold all of it, so the close
+    // must keep a copy before replacing it: the file could not be used
+    // (status Unreadable, TooLarge or NoTemplate; the run works on the
+    // default templates), or it loaded but holds bytes no line keeps (text
+    // after the last line end, or from a zero byte on).
+    bool fileProtected = false;
+    // The content start-up read or wrote (status Loaded, NoTemplate, Created);
+    // the close tells by it whether another writer replaced the file since.
+    bool knowsFile = false;
+    ContentDigest fileDigest;
+    // The list as start-up left it: the close writes only when it changed.
+    ContentDigest listDigest;
+    // Why the file could not be used (empty when it could).
+    std::string unusableReason;
+};
+
+// Fills `list` from the file (a missing one is created with the defaults).
+// An existing file that cannot be used gives the default templates for this
+// run and is protected, as is one that loaded but holds bytes no line keeps.
+TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& list);
+
+// The one message for the user at start-up, naming the file, when it could
+// not be used; empty otherwise.
+std::string StartupNotice(const std::string& path, const TemplateSession& session);
+
+struct CloseReport {
+    bool saved = true;    // false: the templates this run changed were not written
+    bool written = false; // the file was replaced
+    // Where the file's former content was kept before it was replaced (empty
+    // when no copy was needed), and whether that content came from another
+    // writer during the run rather than from a file start-up could not use.
+    std::string backupPath;
+    bool changedElsewhere = false;
+    std::string error; // why nothing was written (saved false)
+};
+
+// The close: writes `list` only when this run changed the templates (or the
+// first run's creation of the file failed and it is still missing). When the
+// file on disk then is not the content start-up read (another calculator or
+// an editor wrote it), or start-up protected it, that content is first copied
+// byte for byte, with the file's permission bits, to the first free name of
+// "<file>.bak", "<file>.bak.1", "<file>.bak.2", ...; when that copy cannot be
+// made nothing is written. A file without its owner's write permission is
+// never replaced.
+CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
+                                    const TemplateList& list);
+
+// The close message for the user: which file holds which templates, or why
+// they were not saved; empty when there is nothing to say.
+std::string CloseNotice(const std::string& path, const CloseReport& report);
+
+} // namespace tmpl
