@@ -527,8 +527,13 @@ QWidget* CDialog::MakeFrame(const res::ControlTemplate& c)
 
 QWidget* CDialog::MakeIcon(const res::ControlTemplate& c)
 {
+    // The picture at a size it is drawn at, no larger than the control (which
+    // is at least 32 pixels square, see PlaceControl).
     auto* l = new QLabel(this);
-    l->setPixmap(res::LoadIconResource(c.iconId).pixmap(m_units.X(c.cx), m_units.Y(c.cy)));
+    const QIcon icon = res::LoadIconResource(c.iconId);
+    const int room = std::max(32, std::min(m_units.X(c.cx), m_units.Y(c.cy)));
+    const int side = res::FittingIconSize(icon, room);
+    l->setPixmap(icon.pixmap(side, side));
     return l;
 }
 
