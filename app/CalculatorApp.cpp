@@ -2,7 +2,6 @@
 
 #include "CalculatorDlg.h"
 
-#include "controls/FrameCacheStyle.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 
@@ -10,8 +9,6 @@ namespace app {
 
 CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // The same style, with the field frames drawn once per look.
-    setStyle(controls::CFrameCacheStyle::ForApplication());
     setWindowIcon(res::LoadIconResource(res::IDR_MAINFRAME));
 }
 

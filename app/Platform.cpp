@@ -1,12 +1,8 @@
 #include "Platform.h"
 
-#include "controls/PageWarmup.h"
-
 #include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
-#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,54 +62,17 @@ StartupMessageGuard::~StartupMessageGuard()
     g_previousHandler = nullptr;
 }
 
-FontConfigWarmup::FontConfigWarmup()
-    : m_thread([this] {
-          FcInit();
-          m_fontsRead.set_value();
-          // The windows grow the heap by about a megabyte while they are
-          // built and drawn; have its pages ready for them.
-          controls::PrefaultHeap(1024 * 1024);
-          const std::lock_guard lock(m_affinityLock);
-          m_finished = true;
-      })
-{
-    // A new thread often starts on its creator's processor and waits there
-    // for its turn while another one idles. Until the main thread waits for
-    // the fonts, keep this one off the processor the main thread is on. (The
-    // thread marks its end under the lock, so it is known to be there when
-    // it is moved.)
-    const int mainCpu = sched_getcpu();
-    if (mainCpu < 0 || sched_getaffinity(0, sizeof m_allowedCpus, &m_allowedCpus) != 0 ||
-        !CPU_ISSET(mainCpu, &m_allowedCpus))
-        return;
-    cpu_set_t others = m_allowedCpus;
-    CPU_CLR(mainCpu, &others);
-    if (CPU_COUNT(&others) == 0)
-        return;
-    const std::lock_guard lock(m_affinityLock);
-    if (!m_finished)
-        m_keptOffMainCpu =
-            pthread_setaffinity_np(m_thread.native_handle(), sizeof others, &others) == 0;
-}
+FontConfigWarmup::FontConfigWarmup() : m_thread([] { FcInit(); }) {}
 
 FontConfigWarmup::~FontConfigWarmup()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    Wait();
 }
 
 void FontConfigWarmup::Wait()
 {
-    {
-        // The main thread waits from here, so its processor is free.
-        const std::lock_guard lock(m_affinityLock);
-        if (m_keptOffMainCpu && !m_finished) {
-            pthread_setaffinity_np(m_thread.native_handle(), sizeof m_allowedCpus, &m_allowedCpus);
-            m_keptOffMainCpu = false;
-        }
-    }
-    if (m_fontsReadSeen.valid())
-        m_fontsReadSeen.wait();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 } // namespace app

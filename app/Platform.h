@@ -2,10 +2,6 @@
 // object exists (Qt aborts when it finds no display).
 #pragma once
 
-#include <sched.h>
-
-#include <future>
-#include <mutex>
 #include <thread>
 
 namespace app {
@@ -21,14 +17,9 @@ PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDispla
                               const char* display);
 
 // Reads the system's font configuration (fontconfig's rules and font cache)
-// on a thread of its own, while the platform and the application object are
-// being set up. Reading it is the largest single step of start-up, and Qt
-// would otherwise do it on the main thread at the first use of a font.
-// Wait() returns once it is read; call it before the first use of a font,
-// so Qt finds it ready instead of reading it again. After that the thread
-// maps the heap pages the windows will need while they are built; the
-// destructor waits for it. Until Wait(), the thread runs on the processors
-// other than the main thread's, where there are any.
+// on a thread of its own while the application object is set up, the largest
+// single step of start-up. Wait() joins the thread; call it before the first
+// use of a font so Qt finds the configuration ready.
 class FontConfigWarmup {
   public:
     FontConfigWarmup();
@@ -38,15 +29,7 @@ class FontConfigWarmup {
     FontConfigWarmup& operator=(const FontConfigWarmup&) = delete;
 
   private:
-    std::promise<void> m_fontsRead;
-    std::future<void> m_fontsReadSeen = m_fontsRead.get_future();
-    // Where the thread may run while the main thread works (see the
-    // constructor); guarded by m_affinityLock.
-    std::mutex m_affinityLock;
-    cpu_set_t m_allowedCpus{};
-    bool m_keptOffMainCpu = false;
-    bool m_finished = false;
-    std::thread m_thread; // last: it starts once the members above exist
+    std::thread m_thread;
 };
 
 // The sentence printed when there is no display.

@@ -4,8 +4,6 @@
 
 #include <QByteArray>
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -18,10 +16,6 @@ int main(int argc, char** argv)
     case app::PlatformChoice::NoDisplay: std::fputs(app::kNoDisplayMessage, stderr); return 1;
     case app::PlatformChoice::AsGiven: break;
     }
-    // The program's few threads share one heap: memory the font thread frees
-    // is used again by the window instead of each thread growing a heap of
-    // its own (fewer fresh pages to fault in while starting).
-    mallopt(M_ARENA_MAX, 1);
     app::FontConfigWarmup fonts;
     std::optional<app::StartupMessageGuard> guard(std::in_place);
     app::CCalculatorApp theApp(argc, argv);

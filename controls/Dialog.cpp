@@ -1,26 +1,22 @@
 #include "Dialog.h"
 
-#include "FrameCacheStyle.h"
-#include "PageWarmup.h"
+#include "PushLike.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -114,44 +110,24 @@ QFont FigureFont(const QFont& dialogFont)
     f.setStyleHint(QFont::Monospace, QFont::PreferMatch);
     f.setFixedPitch(true);
     f.setWeight(QFont::Normal);
-    // The largest pixel size whose line height fits the cell. The search starts
-    // at the nearest size where a "Courier New"-like face lands (a line height
-    // of about 17/15 of its pixel size). Only that size is loaded as a font;
-    // the sizes around it are measured on copies of the loaded face set to
-    // another size, which take the same line height (the rounded ascent plus
-    // the rounded descent) without a second search of the system's fonts.
-    // Should a copy measure the loaded size differently, sizes are loaded.
-    const int start = std::max(7, (cell * 15 + 8) / 17);
-    f.setPixelSize(start);
-    const int loadedHeight = QFontMetrics(f).height();
-    const QRawFont loaded = QRawFont::fromFont(f);
-    const auto rawHeight = [](const QRawFont& raw) {
-        return qRound(raw.ascent()) + qRound(raw.descent());
-    };
-    const bool copiesMeasure = loaded.isValid() && rawHeight(loaded) == loadedHeight;
-    const auto fits = [&](int size) {
-        if (size == start)
-            return loadedHeight <= cell;
-        if (copiesMeasure) {
-            QRawFont copy(loaded);
-            copy.setPixelSize(size);
-            if (copy.isValid())
-                return rawHeight(copy) <= cell;
-        }
+    // The largest pixel size whose line height fits the cell, searched from
+    // where a "Courier New"-like face lands (a line height of about 17/15 of
+    // its pixel size), down to 6 pixels at the least.
+    const auto height = [&f](int px) {
         QFont probe(f);
-        probe.setPixelSize(size);
-        return QFontMetrics(probe).height() <= cell;
+        probe.setPixelSize(px);
+        return QFontMetrics(probe).height();
     };
-    int px = start;
-    if (fits(px)) {
-        while (px < cell && fits(px + 1))
+    int px = std::max(6, (cell * 15 + 8) / 17);
+    if (height(px) <= cell) {
+        while (height(px + 1) <= cell)
             ++px;
     } else {
-        while (px > 7 && !fits(px - 1))
+        while (px > 6 && height(px - 1) > cell)
             --px;
-        --px;
+        px = std::max(6, px - 1);
     }
-    f.setPixelSize(std::max(px, 6));
+    f.setPixelSize(px);
     return f;
 }
 
@@ -193,7 +169,7 @@ class EditValidator : public QValidator {
         // A field without horizontal scrolling takes no more than fits; text
         // the program put there may still be shortened.
         if (!m_edit->AutoHScroll() && !m_edit->TextFits(input)) {
-            const QFontMetrics fm(m_edit->font());
+            const QFontMetrics fm(m_edit->OwnFont());
             if (fm.horizontalAdvance(input) > fm.horizontalAdvance(before))
                 return Invalid;
         }
@@ -208,9 +184,10 @@ class EditValidator : public QValidator {
 CEdit::CEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new EditValidator(this));
+    connect(this, &QLineEdit::textChanged, this, &CEdit::FitShownText);
 }
 
-bool CEdit::TextFits(const QString& text) const
+int CEdit::TextRoom() const
 {
     // The width the line edit draws its text in: the style's contents
     // rectangle less the text margins and the line edit's own margin of 2.
@@ -219,8 +196,109 @@ bool CEdit::TextFits(const QString& text) const
     const QRect r = style()
                         ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                         .marginsRemoved(textMargins());
-    const int avail = r.width() - 2 * 2;
-    return QFontMetrics(font()).horizontalAdvance(text) <= avail;
+    return r.width() - 2 * 2;
+}
+
+bool CEdit::TextFits(const QString& text) const
+{
+    return QFontMetrics(OwnFont()).horizontalAdvance(text) <= TextRoom();
+}
+
+int CEdit::ShownWidth(const QString& text, const QFont& f) const
+{
+    // The line edit shows a text from its start only when the text, the
+    // cursor and the glyphs' overhang on either side fit.
+    const QFontMetrics fm(f);
+    return qRound(QFontMetricsF(f).horizontalAdvance(text)) + 1 +
+           std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
+}
+
+void CEdit::FitShownText()
+{
+    if (m_fitting)
+        return;
+    const QString t = text();
+    const QFont own = OwnFont();
+    const int room = TextRoom();
+    QFont shown = own;
+    const int ownPx = QFontInfo(own).pixelSize();
+    const int width = t.isEmpty() ? 0 : ShownWidth(t, own);
+    if (width > room && room > 0 && ownPx > 1) {
+        const auto fits = [&](int px) {
+            QFont f(own);
+            f.setPixelSize(px);
+            return ShownWidth(t, f) <= room;
+        };
+        // From the size the width scales to, down until it fits, then up
+        // while the next size fits too.
+        int px = std::clamp(ownPx * room / width, 1, ownPx - 1);
+        while (px > 1 && !fits(px))
+            --px;
+        while (px + 1 < ownPx && fits(px + 1))
+            ++px;
+        shown.setPixelSize(px);
+    }
+    const bool shrink = shown != own;
+    if (shrink == m_shrunk && (!shrink || shown == font())) {
+        if (shrink)
+            setToolTip(t);
+        return;
+    }
+    m_fitting = true;
+    if (shrink) {
+        if (!m_shrunk) {
+            m_ownFont = own;
+            m_ownFontSet = testAttribute(Qt::WA_SetFont);
+        }
+        setFont(shown);
+        setToolTip(t);
+    } else {
+        // A font never given is inherited again.
+        setFont(m_ownFontSet ? m_ownFont : QFont());
+        setToolTip(QString());
+    }
+    m_shrunk = shrink;
+    m_fitting = false;
+}
+
+void CEdit::initStyleOption(QStyleOptionFrame* option) const
+{
+    QLineEdit::initStyleOption(option);
+    // A read-only field is drawn on the window's colour, as read-only edits
+    // are on the desktop, so it does not look like one that takes typing.
+    // A disabled one is set off from both: the window's colour moved away
+    // from the editable fields' colour.
+    QPalette& pal = option->palette;
+    if (!isEnabled()) {
+        const QColor window = pal.color(QPalette::Disabled, QPalette::Window);
+        const bool lightFields = pal.color(QPalette::Active, QPalette::Base).lightness() >=
+                                 pal.color(QPalette::Active, QPalette::Window).lightness();
+        pal.setColor(QPalette::Disabled, QPalette::Base,
+                     lightFields ? window.darker(110) : window.lighter(125));
+    } else if (isReadOnly()) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            pal.setBrush(group, QPalette::Base, pal.brush(group, QPalette::Window));
+    }
+}
+
+void CEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (m_fitting)
+        return;
+    if (event->type() == QEvent::FontChange) {
+        // A font given from outside is the field's own from now on.
+        m_shrunk = false;
+        FitShownText();
+    } else if (event->type() == QEvent::StyleChange) {
+        FitShownText();
+    }
+}
+
+void CEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    FitShownText();
 }
 
 void CEdit::keyPressEvent(QKeyEvent* event)
@@ -301,48 +379,58 @@ int CaptionRoom(QPushButton* b)
 }
 
 // Captions that are wider in the dialog font than their buttons leave room
-// for are drawn in one slightly smaller size (down to three quarters of the
-// font's) rather than cut off at both ends: one size for all of them, so the
-// buttons of a window look alike. The style draws them at that size
-// (kCaptionPointSize) with the glyphs of the font's own face; a caption keeps
-// its layout, so its width shrinks in proportion to the pixel size. The size
-// is the largest quarter point at which every caption fits.
+// for get one slightly smaller font (down to three quarters of the size)
+// rather than being cut off at both ends: one size for all of them, so the
+// buttons of a window look alike. The size is the largest quarter point at
+// which every caption fits.
 void FitButtonCaptions(const std::vector<QPushButton*>& buttons)
 {
     struct Tight {
         QPushButton* button;
-        qreal width; // in the button's font
-        qreal room;
+        QString caption;
+        int room;
     };
     std::vector<Tight> tight;
-    qreal size = 0;
-    qreal pixels = 0;
-    qreal dpi = 0;
+    qreal squeeze = 1; // the narrowest room against its caption's width
     for (QPushButton* b : buttons) {
         QString caption = b->text();
         caption.remove(QLatin1Char('&'));
-        const qreal room = CaptionRoom(b);
+        const int room = CaptionRoom(b);
         const qreal width = QFontMetricsF(b->font()).horizontalAdvance(caption);
         if (width <= room || b->font().pointSizeF() <= 0)
             continue;
-        size = b->font().pointSizeF();
-        pixels = QFontInfo(b->font()).pixelSize();
-        dpi = b->logicalDpiY();
-        tight.push_back({b, width, room});
+        squeeze = std::min(squeeze, room / width);
+        tight.push_back({b, caption, room});
     }
-    if (tight.empty() || !(pixels > 0))
+    if (tight.empty())
         return;
-    const auto allFit = [&](qreal s) {
-        const qreal scale = CaptionPixelSize(s, dpi) / pixels;
-        return std::all_of(tight.begin(), tight.end(),
-                           [scale](const Tight& t) { return t.width * scale <= t.room; });
-    };
+    const QFont dialogFont = tight.front().button->font();
+    const qreal size = dialogFont.pointSizeF();
     const qreal smallest = size * 0.75;
-    qreal s = size - 0.25;
-    while (!allFit(s) && s > smallest)
-        s = std::max(smallest, s - 0.25);
+    const auto at = [&dialogFont](qreal pointSize) {
+        QFont f(dialogFont);
+        f.setPointSizeF(pointSize);
+        return f;
+    };
+    const auto allFit = [&tight](const QFont& f) {
+        const QFontMetricsF fm(f);
+        return std::all_of(tight.begin(), tight.end(), [&fm](const Tight& t) {
+            return fm.horizontalAdvance(t.caption) <= t.room;
+        });
+    };
+    // Start from the size the widths scale to; the text's own rounding may
+    // move the answer by a quarter point or two either way.
+    qreal s = std::max(smallest, std::min(std::floor(size * squeeze * 4) / 4, size - 0.25));
+    QFont font = at(s);
+    if (allFit(font)) {
+        while (s + 0.25 < size && allFit(at(s + 0.25)))
+            font = at(s += 0.25);
+    } else {
+        while (s > smallest && !allFit(font))
+            font = at(s = std::max(smallest, s - 0.25));
+    }
     for (const Tight& t : tight)
-        t.button->setProperty(kCaptionPointSize, s);
+        t.button->setFont(font);
 }
 } // namespace
 
@@ -438,7 +526,7 @@ QWidget* CDialog::MakePushButton(const res::ControlTemplate& c)
 
 QWidget* CDialog::MakePushLikeButton(const res::ControlTemplate& c)
 {
-    auto* b = new QPushButton(Caption(c), this);
+    auto* b = new CPushLikeButton(Caption(c), this);
     b->setCheckable(true);
     b->setAutoDefault(false);
     if (c.kind == res::Kind::RadioPushLike) {
@@ -617,19 +705,6 @@ void CDialog::accept()
 void CDialog::reject()
 {
     OnCancel();
-}
-
-void CDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (QBackingStore* store = backingStore(); store && store->size() != size()) {
-        store->resize(size());
-        // The new image is drawn into right away: have its pages mapped on
-        // the side while the window is mapped and its controls laid out.
-        if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice()))
-            PopulatePagesInBackground(image->constBits(),
-                                      static_cast<std::size_t>(image->sizeInBytes()));
-    }
 }
 
 void CDialog::closeEvent(QCloseEvent* event)

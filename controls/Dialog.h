@@ -65,8 +65,12 @@ class CEdit : public QLineEdit {
     bool AutoHScroll() const { return m_autoHScroll; }
     void SetRefusedChars(const QString& chars) { m_refused = chars; }
     const QString& RefusedChars() const { return m_refused; }
-    // True when `text` fits the visible width of the field.
+    // True when `text` fits the visible width of the field in the field's
+    // own font (not the smaller one a long text may be shown in).
     bool TextFits(const QString& text) const;
+    // The font given to the field; font() is smaller while the text does not
+    // fit the field in this one.
+    QFont OwnFont() const { return m_shrunk ? m_ownFont : font(); }
 
     // While the user's own input is being applied: the text before it.
     bool InUserInput() const { return m_userInput > 0; }
@@ -78,9 +82,22 @@ class CEdit : public QLineEdit {
     void dropEvent(QDropEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void initStyleOption(QStyleOptionFrame* option) const override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     friend class UserInputScope;
+    // The width the text takes in the field in `f`, and the room it has.
+    int ShownWidth(const QString& text, const QFont& f) const;
+    int TextRoom() const;
+    // Shows a text too long for the field whole, in a smaller size of the
+    // field's font, with the text also as the tooltip.
+    void FitShownText();
+    QFont m_ownFont;
+    bool m_ownFontSet = false; // the own font was given, not inherited
+    bool m_shrunk = false;
+    bool m_fitting = false;
     bool m_autoHScroll = true;
     QString m_refused;
     int m_userInput = 0;
@@ -138,10 +155,6 @@ class CDialog : public QDialog {
     void accept() final;
     void reject() final;
     void closeEvent(QCloseEvent* event) override;
-    // Sets up the window's drawing buffer as it is shown, not at its first
-    // paint: that waits for the display server, which by the first paint may
-    // be busy putting another window on the screen.
-    void showEvent(QShowEvent* event) override;
 
   private:
     void Build();

@@ -14,8 +14,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <sched.h>
-
 #include <ctime>
 
 using namespace apptest;
@@ -393,44 +391,5 @@ INSTANTIATE_TEST_SUITE_P(
         PlatformCase{"no_display", nullptr, nullptr, nullptr, app::PlatformChoice::NoDisplay},
         PlatformCase{"empty_values_are_unset", "", "", "", app::PlatformChoice::NoDisplay}),
     [](const auto& row) { return std::string(row.param.tag); });
-
-// The font thread runs beside the main thread while the program starts; the
-// main thread's own processors are the same before and after, whether the
-// process may use every processor or only one, and however early the thread
-// is done.
-struct WarmupCase {
-    const char* tag;
-    bool onlyOneCpu;
-};
-
-class FontWarmupTest : public ::testing::TestWithParam<WarmupCase> {};
-
-TEST_P(FontWarmupTest, LeavesTheMainThreadWhereItMayRun)
-{
-    cpu_set_t before;
-    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
-    cpu_set_t allowed = before;
-    if (GetParam().onlyOneCpu) {
-        CPU_ZERO(&allowed);
-        CPU_SET(sched_getcpu(), &allowed);
-        ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
-    }
-    // Once the fonts were read by an earlier row, the thread ends at once.
-    for (int round = 0; round < 20; ++round) {
-        {
-            app::FontConfigWarmup warmup;
-            warmup.Wait();
-        }
-        cpu_set_t after;
-        ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
-        EXPECT_TRUE(CPU_EQUAL(&after, &allowed)) << "round " << round;
-    }
-    sched_setaffinity(0, sizeof before, &before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, FontWarmupTest,
-                         ::testing::Values(WarmupCase{"all_processors", false},
-                                           WarmupCase{"one_processor", true}),
-                         [](const auto& row) { return std::string(row.param.tag); });
 
 } // namespace

@@ -2,11 +2,9 @@
 // edit field's refusals and byte-offset selections.
 #include "GuiTestSupport.h"
 #include "controls/Dialog.h"
-#include "controls/FrameCacheStyle.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontInfo>
@@ -20,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,8 +220,21 @@ const CaptionCase kCaptionDialogs[] = {
 
 class CaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 
-// A caption wider than its button is drawn smaller rather than cut off; the
-// smaller captions of a window all share one size, down to three quarters.
+// The room a button's contents leave its caption, two pixels of air on
+// either side.
+int CaptionRoom(QPushButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = b->rect();
+    if (b->autoDefault())
+        opt.features |= QStyleOptionButton::AutoDefaultButton;
+    return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 4;
+}
+
+// A caption wider than its button gets a smaller font rather than being cut
+// off; the smaller captions of a window all share one size, down to three
+// quarters, the largest quarter point at which they all fit.
 TEST_P(CaptionTest, CaptionsFitTheirButtonsInOneSmallerSize)
 {
     const CaptionCase& c = GetParam();
@@ -231,27 +243,20 @@ TEST_P(CaptionTest, CaptionsFitTheirButtonsInOneSmallerSize)
     const qreal size = dlg.font().pointSizeF();
     ASSERT_GT(size, 0);
     QList<qreal> smaller;
+    QList<QPushButton*> shrunk;
     for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
         if (b->text().isEmpty())
             continue;
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.rect = b->rect();
-        if (b->autoDefault())
-            opt.features |= QStyleOptionButton::AutoDefaultButton;
-        const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
         QString caption = b->text();
         caption.remove(QLatin1Char('&'));
-        EXPECT_EQ(b->font().pointSizeF(), size) << "the button keeps the dialog font";
-        const QVariant drawnAt = b->property(controls::kCaptionPointSize);
-        const qreal pt = drawnAt.isValid() ? drawnAt.toReal() : size;
-        // Drawn smaller, the caption keeps its layout at a whole pixel size.
-        const qreal scale =
-            controls::CaptionPixelSize(pt, b->logicalDpiY()) / QFontInfo(b->font()).pixelSize();
-        EXPECT_LE(QFontMetricsF(b->font()).horizontalAdvance(caption) * scale, contents.width() - 4)
+        const qreal pt = b->font().pointSizeF();
+        EXPECT_EQ(b->font().family(), dlg.font().family()) << caption.toStdString();
+        EXPECT_LE(QFontMetricsF(b->font()).horizontalAdvance(caption), CaptionRoom(b))
             << caption.toStdString() << " at " << pt << " pt";
-        if (drawnAt.isValid())
+        if (pt != size) {
             smaller << pt;
+            shrunk << b;
+        }
     }
     EXPECT_GE(smaller.size(), c.smallerAtLeast);
     for (qreal pt : smaller) {
@@ -259,20 +264,21 @@ TEST_P(CaptionTest, CaptionsFitTheirButtonsInOneSmallerSize)
         EXPECT_LT(pt, size);
         EXPECT_GE(pt, size * 0.75);
     }
+    // A quarter point more would cut one of them.
+    if (!smaller.isEmpty() && smaller.front() + 0.25 < size) {
+        QFont larger = shrunk.front()->font();
+        larger.setPointSizeF(smaller.front() + 0.25);
+        const QFontMetricsF fm(larger);
+        const bool oneCut = std::any_of(shrunk.begin(), shrunk.end(), [&fm](QPushButton* b) {
+            QString caption = b->text();
+            caption.remove(QLatin1Char('&'));
+            return fm.horizontalAdvance(caption) > CaptionRoom(b);
+        });
+        EXPECT_TRUE(oneCut) << "not the largest size that fits";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionTest, ::testing::ValuesIn(kCaptionDialogs), Tag());
-
-// A window's drawing buffer is ready when it is shown, before its first paint.
-TEST(DialogShow, TheDrawingBufferIsReadyWhenShown)
-{
-    controls::CDialog dlg(res::IDD_EDIT_TEMPLATE);
-    ASSERT_TRUE(dlg.Create());
-    dlg.show();
-    ASSERT_NE(dlg.backingStore(), nullptr);
-    EXPECT_EQ(dlg.backingStore()->size(), dlg.size());
-    dlg.hide();
-}
 
 TEST(DialogClose, ClosingEveryWindowEndsEveryDialog)
 {
