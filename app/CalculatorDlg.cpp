@@ -149,8 +149,9 @@ bool CCalculatorDlg::OnInitDialog()
     m_core.InitState();
     auto* top = Item<QPushButton>(IDC_TOP);
     top->setIcon(m_hIconNotTopMost);
-    // The pin fills the button, inside its frame.
-    const int side = std::min(top->width(), top->height()) - 6;
+    // The pin fills the button, inside its frame, at a size it is drawn at.
+    const int side =
+        res::FittingIconSize(m_hIconNotTopMost, std::min(top->width(), top->height()) - 6);
     top->setIconSize(QSize(side, side));
     SetItemFocus(IDC_OPENPOS);
 

@@ -476,158 +476,198 @@ void CDialog::Build()
 
     std::vector<QPushButton*> captioned;
     for (const res::ControlTemplate& c : t.controls) {
-        const QString text = c.text ? QString::fromUtf8(c.text) : QString();
-        QWidget* w = nullptr;
-        switch (c.kind) {
-        case res::Kind::PushButton:
-        case res::Kind::DefPushButton: {
-            auto* b = new QPushButton(this);
-            if (c.style & res::ShowsIcon) {
-                b->setIcon(res::LoadIconResource(c.iconId));
-            } else {
-                b->setText(text);
-            }
-            b->setAutoDefault(true);
-            b->setDefault(c.kind == res::Kind::DefPushButton);
-            if (c.id == IDOK)
-                connect(b, &QPushButton::clicked, this, &CDialog::accept);
-            else if (c.id == IDCANCEL)
-                connect(b, &QPushButton::clicked, this, &CDialog::reject);
-            w = b;
-            break;
-        }
-        case res::Kind::RadioPushLike:
-        case res::Kind::CheckPushLike: {
-            auto* b = new CPushLikeButton(text, this);
-            b->setCheckable(true);
-            b->setAutoDefault(false);
-            if (c.kind == res::Kind::RadioPushLike) {
-                // The push-like radio buttons of a dialog form one group:
-                // checking one unchecks the others, and a click on the
-                // checked one keeps it checked. The exclusivity is kept here
-                // rather than by a QButtonGroup, which would make the whole
-                // group a single Tab stop.
-                m_radioButtons.push_back(b);
-                connect(b, &QPushButton::toggled, this, [this, b](bool on) {
-                    if (!on)
-                        return;
-                    for (QPushButton* other : m_radioButtons)
-                        if (other != b)
-                            other->setChecked(false);
-                });
-                connect(b, &QPushButton::clicked, this, [b](bool on) {
-                    if (!on)
-                        b->setChecked(true);
-                });
-            }
-            w = b;
-            break;
-        }
-        case res::Kind::Edit: {
-            if (c.style & res::WantReturn) {
-                auto* e = new QPlainTextEdit(this);
-                e->setTabChangesFocus(true);
-                e->setLineWrapMode(QPlainTextEdit::NoWrap);
-                e->setVerticalScrollBarPolicy((c.style & res::VScroll) ? Qt::ScrollBarAlwaysOn
-                                                                       : Qt::ScrollBarAsNeeded);
-                e->setReadOnly(c.style & res::ReadOnly);
-                w = e;
-            } else {
-                auto* e = new CEdit(this);
-                e->SetAutoHScroll(c.style & res::AutoHScroll);
-                e->setReadOnly(c.style & res::ReadOnly);
-                if (!(c.style & res::Border))
-                    e->setFrame(false);
-                w = e;
-            }
-            break;
-        }
-        case res::Kind::ComboDropList:
-        case res::Kind::ComboDropDown: {
-            auto* cb = new QComboBox(this);
-            cb->setEditable(c.kind == res::Kind::ComboDropDown);
-            cb->setInsertPolicy(QComboBox::NoInsert);
-            if (cb->isEditable()) {
-                // The edit part is one of ours, so it can refuse text like the other fields.
-                auto* e = new CEdit(cb);
-                e->SetAutoHScroll(c.style & res::AutoHScroll);
-                cb->setLineEdit(e);
-                cb->setCompleter(nullptr);
-                // Leaving the field must not make the combo box jump to an
-                // item whose text the user typed: the typed text stays.
-                disconnect(e, &QLineEdit::editingFinished, cb, nullptr);
-            }
-            cb->setMaxVisibleItems(30);
-            w = cb;
-            break;
-        }
-        case res::Kind::Label:
-        case res::Kind::LabelCentered: {
-            auto* l = new QLabel(this);
-            l->setTextFormat(Qt::PlainText);
-            l->setText(text);
-            l->setAlignment(c.kind == res::Kind::LabelCentered ? Qt::AlignCenter
-                                                               : Qt::AlignLeft | Qt::AlignTop);
-            w = l;
-            break;
-        }
-        case res::Kind::EtchedHorz: {
-            auto* f = new QFrame(this);
-            f->setFrameShape(QFrame::HLine);
-            f->setFrameShadow(QFrame::Sunken);
-            w = f;
-            break;
-        }
-        case res::Kind::BlackFrame: {
-            auto* f = new QFrame(this);
-            f->setFrameShape(QFrame::Box);
-            f->setFrameShadow(QFrame::Plain);
-            f->setStyleSheet(QStringLiteral("QFrame { color: black; }"));
-            f->lower();
-            w = f;
-            break;
-        }
-        case res::Kind::Icon: {
-            auto* l = new QLabel(this);
-            l->setPixmap(res::LoadIconResource(c.iconId).pixmap(m_units.X(c.cx), m_units.Y(c.cy)));
-            w = l;
-            break;
-        }
-        }
-        QRect r = m_units.Rect(c.x, c.y, c.cx, c.cy);
-        if (c.kind == res::Kind::EtchedHorz)
-            r.setHeight(2);
-        // A combo box's height in the template includes its drop-down list;
-        // the closed box is 13 units high, clear of a control 14 units below.
-        if (c.kind == res::Kind::ComboDropList || c.kind == res::Kind::ComboDropDown)
-            r.setHeight(m_units.Y(c.cy < 13 ? c.cy : 13));
-        // A label whose text is wider in this font than in the designed one
-        // shows it whole rather than cut off: it reaches further right.
-        if (c.kind == res::Kind::Label)
-            r.setWidth(std::max(r.width(), QFontMetrics(w->font()).horizontalAdvance(text)));
-        if (c.kind == res::Kind::Icon)
-            r.setSize(QSize(m_units.X(c.cx), m_units.Y(c.cy)).expandedTo(QSize(32, 32)));
-        w->setGeometry(r);
+        QWidget* w = MakeControl(c);
+        w->setGeometry(PlaceControl(c, w));
         if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty())
             captioned.push_back(b);
-
-        const bool interactive = c.kind != res::Kind::Label && c.kind != res::Kind::LabelCentered &&
-                                 c.kind != res::Kind::EtchedHorz &&
-                                 c.kind != res::Kind::BlackFrame && c.kind != res::Kind::Icon;
-        w->setFocusPolicy(interactive ? Qt::StrongFocus : Qt::NoFocus);
-        if (c.id != res::IDC_STATIC) {
-            w->setObjectName(QString::number(c.id));
-            m_items[c.id] = w;
-        } else {
-            w->setObjectName(QStringLiteral("static"));
-        }
-        QString name = c.accessibleName ? QString::fromUtf8(c.accessibleName) : text;
-        if (!(c.style & res::NoPrefix))
-            name.remove(QLatin1Char('&'));
-        w->setAccessibleName(name);
+        NameControl(c, w);
     }
     FitButtonCaptions(captioned);
     setFixedSize(m_units.X(t.cx), m_units.Y(t.cy));
+}
+
+namespace {
+QString Caption(const res::ControlTemplate& c)
+{
+    return c.text ? QString::fromUtf8(c.text) : QString();
+}
+
+bool IsComboBox(res::Kind kind)
+{
+    return kind == res::Kind::ComboDropList || kind == res::Kind::ComboDropDown;
+}
+} // namespace
+
+QWidget* CDialog::MakeControl(const res::ControlTemplate& c)
+{
+    switch (c.kind) {
+    case res::Kind::PushButton:
+    case res::Kind::DefPushButton: return MakePushButton(c);
+    case res::Kind::RadioPushLike:
+    case res::Kind::CheckPushLike: return MakePushLikeButton(c);
+    case res::Kind::Edit: return MakeEdit(c);
+    case res::Kind::ComboDropList:
+    case res::Kind::ComboDropDown: return MakeComboBox(c);
+    case res::Kind::Label:
+    case res::Kind::LabelCentered: return MakeLabel(c);
+    case res::Kind::EtchedHorz:
+    case res::Kind::BlackFrame: return MakeFrame(c);
+    case res::Kind::Icon: return MakeIcon(c);
+    }
+    std::abort(); // a kind without a maker is a programming error
+}
+
+QWidget* CDialog::MakePushButton(const res::ControlTemplate& c)
+{
+    auto* b = new QPushButton(this);
+    if (c.style & res::ShowsIcon)
+        b->setIcon(res::LoadIconResource(c.iconId));
+    else
+        b->setText(Caption(c));
+    b->setAutoDefault(true);
+    b->setDefault(c.kind == res::Kind::DefPushButton);
+    if (c.id == IDOK)
+        connect(b, &QPushButton::clicked, this, &CDialog::accept);
+    else if (c.id == IDCANCEL)
+        connect(b, &QPushButton::clicked, this, &CDialog::reject);
+    return b;
+}
+
+QWidget* CDialog::MakePushLikeButton(const res::ControlTemplate& c)
+{
+    auto* b = new CPushLikeButton(Caption(c), this);
+    b->setCheckable(true);
+    b->setAutoDefault(false);
+    if (c.kind == res::Kind::RadioPushLike) {
+        // The push-like radio buttons of a dialog form one group: checking
+        // one unchecks the others, and a click on the checked one keeps it
+        // checked. The exclusivity is kept here rather than by a
+        // QButtonGroup, which would make the whole group a single Tab stop.
+        m_radioButtons.push_back(b);
+        connect(b, &QPushButton::toggled, this, [this, b](bool on) {
+            if (!on)
+                return;
+            for (QPushButton* other : m_radioButtons)
+                if (other != b)
+                    other->setChecked(false);
+        });
+        connect(b, &QPushButton::clicked, this, [b](bool on) {
+            if (!on)
+                b->setChecked(true);
+        });
+    }
+    return b;
+}
+
+QWidget* CDialog::MakeEdit(const res::ControlTemplate& c)
+{
+    if (c.style & res::WantReturn) {
+        auto* e = new QPlainTextEdit(this);
+        e->setTabChangesFocus(true);
+        e->setLineWrapMode(QPlainTextEdit::NoWrap);
+        e->setVerticalScrollBarPolicy((c.style & res::VScroll) ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAsNeeded);
+        e->setReadOnly(c.style & res::ReadOnly);
+        return e;
+    }
+    auto* e = new CEdit(this);
+    e->SetAutoHScroll(c.style & res::AutoHScroll);
+    e->setReadOnly(c.style & res::ReadOnly);
+    if (!(c.style & res::Border))
+        e->setFrame(false);
+    return e;
+}
+
+QWidget* CDialog::MakeComboBox(const res::ControlTemplate& c)
+{
+    auto* cb = new QComboBox(this);
+    cb->setEditable(c.kind == res::Kind::ComboDropDown);
+    cb->setInsertPolicy(QComboBox::NoInsert);
+    if (cb->isEditable()) {
+        // The edit part is one of ours, so it can refuse text like the other fields.
+        auto* e = new CEdit(cb);
+        e->SetAutoHScroll(c.style & res::AutoHScroll);
+        cb->setLineEdit(e);
+        cb->setCompleter(nullptr);
+        // Leaving the field must not make the combo box jump to an item
+        // whose text the user typed: the typed text stays.
+        disconnect(e, &QLineEdit::editingFinished, cb, nullptr);
+    }
+    cb->setMaxVisibleItems(30);
+    return cb;
+}
+
+QWidget* CDialog::MakeLabel(const res::ControlTemplate& c)
+{
+    auto* l = new QLabel(this);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(Caption(c));
+    l->setAlignment(c.kind == res::Kind::LabelCentered ? Qt::AlignCenter
+                                                       : Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QWidget* CDialog::MakeFrame(const res::ControlTemplate& c)
+{
+    auto* f = new QFrame(this);
+    if (c.kind == res::Kind::EtchedHorz) {
+        f->setFrameShape(QFrame::HLine);
+        f->setFrameShadow(QFrame::Sunken);
+    } else {
+        f->setFrameShape(QFrame::Box);
+        f->setFrameShadow(QFrame::Plain);
+        f->setStyleSheet(QStringLiteral("QFrame { color: black; }"));
+        f->lower();
+    }
+    return f;
+}
+
+QWidget* CDialog::MakeIcon(const res::ControlTemplate& c)
+{
+    // The picture at a size it is drawn at, no larger than the control (which
+    // is at least 32 pixels square, see PlaceControl).
+    auto* l = new QLabel(this);
+    const QIcon icon = res::LoadIconResource(c.iconId);
+    const int room = std::max(32, std::min(m_units.X(c.cx), m_units.Y(c.cy)));
+    const int side = res::FittingIconSize(icon, room);
+    l->setPixmap(icon.pixmap(side, side));
+    return l;
+}
+
+QRect CDialog::PlaceControl(const res::ControlTemplate& c, const QWidget* w) const
+{
+    QRect r = m_units.Rect(c.x, c.y, c.cx, c.cy);
+    if (c.kind == res::Kind::EtchedHorz)
+        r.setHeight(2);
+    // A combo box's height in the template includes its drop-down list; the
+    // closed box is 13 units high, clear of a control 14 units below.
+    if (IsComboBox(c.kind))
+        r.setHeight(m_units.Y(c.cy < 13 ? c.cy : 13));
+    // A label whose text is wider in this font than in the designed one shows
+    // it whole rather than cut off: it reaches further right.
+    if (c.kind == res::Kind::Label)
+        r.setWidth(std::max(r.width(), QFontMetrics(w->font()).horizontalAdvance(Caption(c))));
+    if (c.kind == res::Kind::Icon)
+        r.setSize(QSize(m_units.X(c.cx), m_units.Y(c.cy)).expandedTo(QSize(32, 32)));
+    return r;
+}
+
+void CDialog::NameControl(const res::ControlTemplate& c, QWidget* w)
+{
+    const bool interactive = c.kind != res::Kind::Label && c.kind != res::Kind::LabelCentered &&
+                             c.kind != res::Kind::EtchedHorz && c.kind != res::Kind::BlackFrame &&
+                             c.kind != res::Kind::Icon;
+    w->setFocusPolicy(interactive ? Qt::StrongFocus : Qt::NoFocus);
+    if (c.id != res::IDC_STATIC) {
+        w->setObjectName(QString::number(c.id));
+        m_items[c.id] = w;
+    } else {
+        w->setObjectName(QStringLiteral("static"));
+    }
+    QString name = c.accessibleName ? QString::fromUtf8(c.accessibleName) : Caption(c);
+    if (!(c.style & res::NoPrefix))
+        name.remove(QLatin1Char('&'));
+    w->setAccessibleName(name);
 }
 
 void CDialog::FocusFirstTabStop()

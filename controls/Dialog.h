@@ -161,6 +161,20 @@ class CDialog : public QDialog {
 
   private:
     void Build();
+    // The widget of a control, made by the maker of its kind, a child of this window.
+    QWidget* MakeControl(const res::ControlTemplate& c);
+    QWidget* MakePushButton(const res::ControlTemplate& c);
+    QWidget* MakePushLikeButton(const res::ControlTemplate& c);
+    QWidget* MakeEdit(const res::ControlTemplate& c);
+    QWidget* MakeComboBox(const res::ControlTemplate& c);
+    QWidget* MakeLabel(const res::ControlTemplate& c);
+    QWidget* MakeFrame(const res::ControlTemplate& c);
+    QWidget* MakeIcon(const res::ControlTemplate& c);
+    // The control's rectangle in pixels: its template place in dialog units,
+    // with the adjustments some kinds need.
+    QRect PlaceControl(const res::ControlTemplate& c, const QWidget* w) const;
+    // Focus policy, object name (the id), accessible name, and the lookup by id.
+    void NameControl(const res::ControlTemplate& c, QWidget* w);
     // Gives the focus to the first enabled control with a tab stop, as a
     // dialog does when OnInitDialog returns true.
     void FocusFirstTabStop();

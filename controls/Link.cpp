@@ -55,6 +55,7 @@ void CLink::SubclassDlgItem(QLabel* label)
     m_pLabel = label;
     // Clicks and moves over the label come here first.
     label->setMouseTracking(true);
+    m_pWatched = label;
     label->installEventFilter(this);
     label->setTextFormat(Qt::PlainText);
     // Reachable from the keyboard too: Tab gives it the focus (shown by an
@@ -203,7 +204,8 @@ void CLink::OnClicked()
 
 bool CLink::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_pLabel)
+    // Nothing to do for a label that is being destroyed (no longer a QLabel).
+    if (watched != m_pWatched || !qobject_cast<QLabel*>(watched))
         return false;
     switch (event->type()) {
     case QEvent::MouseMove: OnMouseMove(); break;

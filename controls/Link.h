@@ -99,6 +99,9 @@ class CLink : public QObject {
     QColor m_crHoverBack{180, 190, 220};
 
     QPointer<QLabel> m_pLabel;
+    // The label as the object its events come from, matched without reading
+    // m_pLabel: while the label is being destroyed it is no longer a QLabel.
+    const QObject* m_pWatched = nullptr;
     QBasicTimer m_timer; // the hover timer
 };
 

@@ -1,6 +1,7 @@
 # Installs the build into a scratch prefix and checks what a desktop needs:
 # the program, its desktop entry pointing at that program and at an icon that
-# exists, the metainfo file, and each hicolor icon being a PNG of its folder's size.
+# exists, the metainfo file, each hicolor icon being a PNG of its folder's size,
+# and the scalable icon.
 #
 # cmake -DBUILD_DIR=... -DSTAGE=... -DAPP_ID=... -DICON_SIZES="16;32" -P CheckInstall.cmake
 
@@ -61,6 +62,16 @@ foreach(size IN LISTS ICON_SIZES)
     fail("the ${size}x${size} icon is ${width}x${height}")
   endif()
 endforeach()
+
+set(svg ${STAGE}/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+if(NOT EXISTS ${svg})
+  fail("no scalable icon")
+else()
+  file(READ ${svg} text LIMIT 512)
+  if(NOT text MATCHES "<svg ")
+    fail("the scalable icon is not an SVG picture")
+  endif()
+endif()
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} problem(s) in the installed files")

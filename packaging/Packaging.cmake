@@ -4,8 +4,8 @@
 #   cd <build> && cpack -G DEB                    # quorvane_<version>_<arch>.deb
 #
 # Installed: bin/quorvane, the desktop entry, the AppStream metainfo and the
-# application icon in the hicolor theme at several sizes, drawn at build time
-# from the program's own vector icon.
+# application icon in the hicolor theme at several sizes and as a scalable
+# picture, from the program's own vector icon.
 
 include(GNUInstallDirs)
 
@@ -23,29 +23,15 @@ endif()
 install(FILES ${QV_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QV_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The icon: qv_render_icons draws icon 128 into a folder as quorvane-<size>.png
-# for each of these sizes; each picture is installed under the application id.
-if(TARGET qv_render_icons)
-  set(_qv_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging/icons)
-  set(_qv_icon_outputs)
-  foreach(_size IN LISTS QV_ICON_SIZES)
-    list(APPEND _qv_icon_outputs ${_qv_icon_dir}/quorvane-${_size}.png)
-  endforeach()
-  add_custom_command(
-    OUTPUT ${_qv_icon_outputs}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${_qv_icon_dir}
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:qv_render_icons> ${_qv_icon_dir}
-    DEPENDS qv_render_icons
-    COMMENT "Drawing the application icon for the hicolor theme"
-    VERBATIM)
-  add_custom_target(qv_icons ALL DEPENDS ${_qv_icon_outputs})
-  foreach(_size IN LISTS QV_ICON_SIZES)
-    install(FILES ${_qv_icon_dir}/quorvane-${_size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
-            RENAME ${QV_APP_ID}.png)
-  endforeach()
-endif()
+# The icon: the pictures res/ draws from res/icons/ at build time, one per
+# size, and the vector source as the scalable icon, under the application id.
+foreach(_size IN LISTS QV_ICON_SIZES)
+  install(FILES ${QV_ICON_DIR}/calculator-${_size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
+          RENAME ${QV_APP_ID}.png)
+endforeach()
+install(FILES ${QV_APP_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${QV_APP_ID}.svg)
 
 if(QV_BUILD_TESTS)
   find_program(QV_DESKTOP_FILE_VALIDATE desktop-file-validate)

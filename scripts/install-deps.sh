@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev libgl-dev libfontconfig-dev libxcb1-dev
+    librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation locales
     xvfb xauth

@@ -475,6 +475,43 @@ TEST(IconPins, UnpinnedAndPinnedDiffer)
     }
 }
 
+// Icons are shown at sizes they have pictures of, so they are never scaled.
+struct FitCase {
+    const char* tag;
+    int room;
+    int side;
+};
+
+class IconFitting : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(IconFitting, LargestDrawnSizeThatFits)
+{
+    for (const int id :
+         {res::IDR_MAINFRAME, res::IDI_NOT_TOPMOST, res::IDI_TOPMOST, res::IDI_ABOUT})
+        EXPECT_EQ(res::FittingIconSize(res::LoadIconResource(id), GetParam().room), GetParam().side)
+            << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, IconFitting,
+                         ::testing::Values(FitCase{"below_smallest", 10, 16},
+                                           FitCase{"smallest", 16, 16},
+                                           FitCase{"between_sizes", 31, 24},
+                                           FitCase{"exact_size", 32, 32},
+                                           FitCase{"above_window_sizes", 200, 64}),
+                         Tag);
+
+TEST(IconSizes, WindowIconSizesOnlyUpTo64Pixels)
+{
+    // Every listed size is sent to the display server with each window.
+    for (const int id :
+         {res::IDR_MAINFRAME, res::IDI_NOT_TOPMOST, res::IDI_TOPMOST, res::IDI_ABOUT}) {
+        const QList<QSize> sizes = res::LoadIconResource(id).availableSizes();
+        EXPECT_FALSE(sizes.isEmpty()) << id;
+        for (const QSize& size : sizes)
+            EXPECT_LE(size.width(), 64) << id;
+    }
+}
+
 TEST(IconIds, UnknownIdGivesNoIcon)
 {
     for (const int id : {0, 101, 129, 135, 138})
