@@ -59,8 +59,8 @@ const std::string& RunFolder()
         auto* name = new std::string(base + "/qv-fuzz-XXXXXX");
         Check(::mkdtemp(name->data()) != nullptr);
         std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(RunFolder(), ec);
+            std::error_code ignored;
+            std::filesystem::remove_all(RunFolder(), ignored);
         });
         return name;
     }();
