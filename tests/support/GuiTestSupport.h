@@ -1,6 +1,6 @@
-// Support for the window tests: a gtest main that runs the real widgets on
-// the offscreen platform with the "C" locale and a temporary data home, and
-// a way to answer modal dialogs from inside a test.
+// Support for the window tests (which run under the test main, TestMain.h,
+// inside a QApplication): their data home as a QString, and a way to answer
+// modal dialogs from inside a test.
 #pragma once
 
 #include <QString>

@@ -1,30 +1,29 @@
 #include "GuiTestSupport.h"
 
+#include "TestMain.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <memory>
 
 namespace guitest {
 namespace {
-std::unique_ptr<QTemporaryDir> g_home;
 bool g_answered = false;
 } // namespace
 
-QString DataHome() { return g_home->path(); }
+QString DataHome() { return QString::fromStdString(qvtest::DataHome()); }
 
 void ClearDataHome()
 {
-    QDir dir(g_home->path());
+    QDir dir(DataHome());
     dir.removeRecursively();
-    QDir().mkpath(g_home->path());
+    QDir().mkpath(DataHome());
 }
 
 void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs)
@@ -76,16 +75,3 @@ void ClickButton(QWidget* modal, const QString& text)
 }
 
 } // namespace guitest
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    guitest::g_home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", guitest::g_home->path().toUtf8());
-    QApplication app(argc, argv);
-    // QApplication took the locale from the environment; the tests pin it.
-    std::setlocale(LC_ALL, "C");
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
