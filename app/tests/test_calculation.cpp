@@ -2,6 +2,7 @@
 // the Version box and the direction errors.
 #include "CalcWindowTest.h"
 
+#include "RowTag.h"
 #include "calc/CalcCore.h"
 
 #include <QCursor>
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"100", "1", "1.2000", "1.2100", "1.1950", "500.00", "1000.00", "10.00",
                      "100.00", "50.00", "2.000 : 1"},
                     {1019, 1020}}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 TEST_F(CalculationTest, BuyErrorPointsAtSellAndSelectsTakeProfit)
 {
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"open_pos_loss", 1009, 1003, "Loss version", 4, 1003, "EEREDED"},
         VersionCase{"escape_keeps_stop_loss", 1004, 1003, "Escape", 5, 1004, "EEERDED"},
         VersionCase{"enter_keeps_universal", 1009, 1002, "Enter", 0, 1009, "EEEEEEE"}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 TEST_F(CalculationTest, EachDirectionClickReversesTheDirection)
 {

@@ -5,6 +5,7 @@
 // checked by test_desktop_x11 under Xvfb.)
 #include "CalcWindowTest.h"
 
+#include "RowTag.h"
 #include "app/Variant.h"
 #include "calc/CalcIds.h"
 #include "controls/AboutDlg.h"
@@ -148,7 +149,7 @@ std::vector<ActionCase> ActionCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AccessibleActionTest, ::testing::ValuesIn(ActionCases()),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 TEST_F(DesktopTest, EveryButtonOffersPressAndCheckableOnesToggleToo)
 {
@@ -232,7 +233,7 @@ TEST_P(PaneKeyTest, MovesTheKeyboardToTheOtherWindowAndBack)
 INSTANTIATE_TEST_SUITE_P(Keys, PaneKeyTest,
                          ::testing::Values(PaneKeyCase{"F6", Qt::NoModifier},
                                            PaneKeyCase{"ShiftF6", Qt::ShiftModifier}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 TEST_F(DesktopTest, TabStaysInsideEachWindow)
 {
@@ -284,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Wheel, TemplateWheelTest,
                                            WheelCase{"down_then_up", 1, {1, 1, -1}, 1},
                                            WheelCase{"up_from_the_last_template", 2, {-1, -1}, 0},
                                            WheelCase{"up_from_the_first", 0, {-1}, 0}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 // --- Fixed-size windows -------------------------------------------------------------
 
@@ -327,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowTest,
                                            FixedWindowCase{"EditTemplate", res::IDD_EDIT_TEMPLATE},
                                            FixedWindowCase{"NewTemplate", res::IDD_NEW_TEMPLATE},
                                            FixedWindowCase{"About", res::IDD_ABOUTBOX}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 struct MotifCase {
     const char* tag;
@@ -364,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
         MotifCase{"maximise_flag_ignored",
                   Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint,
                   {kBoth, m::kFuncMove, m::kDecorBorder | m::kDecorTitle, 0, 0}}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 // --- The save dialog ------------------------------------------------------------------
 

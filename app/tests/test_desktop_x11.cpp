@@ -5,6 +5,7 @@
 // placed edge to edge with the window's frame in device pixels.
 #include "CalcWindowTest.h"
 
+#include "RowTag.h"
 #include "app/Variant.h"
 #include "calc/CalcIds.h"
 #include "controls/AboutDlg.h"
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowX11Test,
                                            FixedWindowCase{"EditTemplate", res::IDD_EDIT_TEMPLATE},
                                            FixedWindowCase{"NewTemplate", res::IDD_NEW_TEMPLATE},
                                            FixedWindowCase{"About", res::IDD_ABOUTBOX}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 // The window manager's frame, as a window manager announces it: left, right,
 // top, bottom in device pixels.
@@ -230,6 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DockCase{"left_thin_border", true, {1, 1, 20, 1}},
                       DockCase{"right_no_frame", false, {0, 0, 0, 0}},
                       DockCase{"right_no_extents_announced", false, {0, 0, 0, 0}, false}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 } // namespace

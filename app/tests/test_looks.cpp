@@ -3,6 +3,7 @@
 // field is shown whole. Measured on pictures of the real widgets.
 #include "CalcWindowTest.h"
 
+#include "RowTag.h"
 #include "calc/CalcIds.h"
 
 #include <QApplication>
@@ -167,8 +168,7 @@ TEST_P(LooksTest, CheckedModeAndDirectionStandOut)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, LooksTest, ::testing::ValuesIn(kPalettes),
-                         [](const auto& row) { return std::string(row.param.tag); });
+INSTANTIATE_TEST_SUITE_P(Palettes, LooksTest, ::testing::ValuesIn(kPalettes), qvtest::RowTag());
 
 // --- A figure too long for its field -----------------------------------------------
 
@@ -231,8 +231,7 @@ TEST_P(FigureTest, LongFigureIsShownWholeInASmallerSize)
     EXPECT_TRUE(e->toolTip().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FigureTest, ::testing::ValuesIn(kFigures),
-                         [](const auto& row) { return std::string(row.param.tag); });
+INSTANTIATE_TEST_SUITE_P(Rows, FigureTest, ::testing::ValuesIn(kFigures), qvtest::RowTag());
 
 // The case that was reported: Lots 20000, Open Pos 1.2, Take Profit 1.5 in
 // Profit mode; the profit is shown whole, and it still reads the same.

@@ -2,6 +2,7 @@
 // window, the comments placeholder, and a failing panel field.
 #include "CalcWindowTest.h"
 
+#include "RowTag.h"
 #include "app/Docking.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DockPanelRectTest,
                                       kPanel176,
                                       {1024, 0, 2048, 768},
                                       {1900, 50, 2076, 350}}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 class PanelTest : public CalcWindowTest {};
 

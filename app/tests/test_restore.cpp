@@ -3,6 +3,7 @@
 // started from a place off the screen), and state files that cannot be used.
 #include "CalcWindowTest.h"
 
+#include "RowTag.h"
 #include "app/WindowPlace.h"
 #include "storage/DataFiles.h"
 
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"no_screen_at_all", 312, 145, {}, {0, 0, false}},
         PlaceCase{
             "screen_without_area_skipped", 312, 145, {{0, 0, 0, 0}, kLaptop}, {312, 145, true}}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 // --- The window ----------------------------------------------------------------
 
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OffScreenPosTest,
                                            StoredPosCase{"int_max", "2147483647\r\n2147483647\r\n"},
                                            StoredPosCase{"int_min",
                                                          "-2147483648\r\n-2147483648\r\n"}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 TEST_F(PlacementTest, AStoredPlaceOnTheScreenIsKept)
 {
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, UnusableStateFilesTest,
                                                [](const std::string& p) {
                                                    ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0);
                                                }}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 // A save killed part-way in an earlier run left temporary files beside the
 // three files; start-up removes those whose process is gone.

@@ -2,6 +2,7 @@
 // and what it leaves in the data folder.
 #include "CalcWindowTest.h"
 
+#include "RowTag.h"
 #include "calc/CalcIds.h"
 #include "storage/DataFiles.h"
 #include "templates/TemplateFile.h"
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, StoredIndexTest,
                                                      2},
                                            IndexCase{"index_far_past_end", "99\r\n1\r\n1\r\n", 2},
                                            IndexCase{"negative_index", "-1\r\n1\r\n1\r\n", 0}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 TEST_F(StartupTest, TemplatesThatCannotBeSavedAreReportedAndTheWindowStillCloses)
 {
@@ -236,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"empty_file", [](const std::string& p) { WriteBytes(p, ""); }},
         UnusableCase{"directory",
                      [](const std::string& p) { QDir().mkpath(QString::fromStdString(p)); }}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 TEST_F(StartupTest, TemplateFileWithLfLineEndsShowsItsTemplatesAndIsNotRewritten)
 {

@@ -2,6 +2,7 @@
 // of the calculator window; the platform choice of the program.
 #include "CalcWindowTest.h"
 
+#include "RowTag.h"
 #include "app/Platform.h"
 #include "storage/Report.h"
 #include "templates/TemplateFile.h"
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         TipCase{"edit_open_pos", 1015, ""}, TipCase{"edit_leverage", 1016, ""},
         TipCase{"edit_profit", 1020, ""}, TipCase{"panel_swap", 1012, ""},
         TipCase{"panel_comments", 1032, ""}, TipCase{"panel_one_pip", 1029, ""}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 TEST_F(WindowTest, PanelHasNoToolTipAnywhere)
 {
@@ -118,7 +119,13 @@ TEST_F(WindowTest, PanelHasNoToolTipAnywhere)
 
 // --- About -------------------------------------------------------------------
 
-class SysCommandTest : public CalcWindowTest, public ::testing::WithParamInterface<unsigned> {};
+struct SysCommandCase {
+    const char* tag;
+    unsigned command;
+};
+
+class SysCommandTest : public CalcWindowTest,
+                       public ::testing::WithParamInterface<SysCommandCase> {};
 
 TEST_P(SysCommandTest, AboutCommandOpensTheAboutBox)
 {
@@ -128,13 +135,18 @@ TEST_P(SysCommandTest, AboutCommandOpensTheAboutBox)
         title = box->windowTitle();
         box->close();
     });
-    Dlg().OnSysCommand(GetParam());
+    Dlg().OnSysCommand(GetParam().command);
     EXPECT_TRUE(guitest::LastAnswerRan());
     EXPECT_EQ(title, "About Quorvane");
 }
 
 // 16 with any of its low four bits set.
-INSTANTIATE_TEST_SUITE_P(Ids, SysCommandTest, ::testing::Values(16u, 17u, 24u, 31u));
+INSTANTIATE_TEST_SUITE_P(Ids, SysCommandTest,
+                         ::testing::Values(SysCommandCase{"low_bits_clear", 16u},
+                                           SysCommandCase{"lowest_bit_set", 17u},
+                                           SysCommandCase{"bit_three_set", 24u},
+                                           SysCommandCase{"all_low_bits_set", 31u}),
+                         qvtest::RowTag());
 
 TEST_F(WindowTest, OtherCommandsOpenNothing)
 {
@@ -356,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveReportResultTest,
                                            SaveReportRow{"dialog_cancelled", nullptr, false},
                                            SaveReportRow{"file_cannot_be_created",
                                                          "missing-folder/journal.txt", false}),
-                         [](const auto& row) { return std::string(row.param.tag); });
+                         qvtest::RowTag());
 
 // --- Close sequence --------------------------------------------------------------
 
@@ -403,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseRow{"templates_blocked", "template.dat", {false, true, true}},
                       CloseRow{"position_blocked", "pos.dat", {true, false, true}},
                       CloseRow{"state_blocked", "data.dat", {true, true, false}}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 // --- Template list -------------------------------------------------------------
 
@@ -478,6 +490,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlatformCase{"wayland_only", nullptr, "wayland-0", nullptr, app::PlatformChoice::AsGiven},
         PlatformCase{"no_display", nullptr, nullptr, nullptr, app::PlatformChoice::NoDisplay},
         PlatformCase{"empty_values_are_unset", "", "", "", app::PlatformChoice::NoDisplay}),
-    [](const auto& row) { return std::string(row.param.tag); });
+    qvtest::RowTag());
 
 } // namespace

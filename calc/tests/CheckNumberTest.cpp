@@ -1,5 +1,6 @@
 // CheckNumber: the cleaning of a field text, the markers, and the marking of
 // a field that fails.
+#include "RowTag.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kNone},
         CheckRow{"profit_keeps_minus", IDC_PROFIT, "-0.00025", true, true, "-0.00025", false, false,
                  kNone}),
-    TagName());
+    qvtest::RowTag());
 
 INSTANTIATE_TEST_SUITE_P(
     Failing, CheckNumberTest,
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Emptied(IDC_DAYS, true)},
         CheckRow{"empty_days_panel_open", IDC_DAYS, "", false, false, "", false, false,
                  Emptied(IDC_DAYS)}),
-    TagName());
+    qvtest::RowTag());
 
 } // namespace
 } // namespace calc::test

@@ -1,4 +1,5 @@
 // ShowDerivedFigures and MarkResultField.
+#include "RowTag.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "2.000 : 1", "0.00"},
                     DerivedRow{"pips_coeff_zero", 0, 10, 1.2, 1.195, 1.21, 500, 1000, 0, "0.00",
                                "0.00", "2.000 : 1", "?"}),
-    TagName());
+    qvtest::RowTag());
 
 // --- MarkResultField -----------------------------------------------------------
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {Effect("font", IDC_STOPLOSS, "result")}},
                     MarkRow{"keep_without_result_field", FieldFont::Field, MODE_NONE, true, {}},
                     MarkRow{"out_of_range_mode", FieldFont::Field, 42, false, AllFonts("field")}),
-    TagName());
+    qvtest::RowTag());
 
 } // namespace
 } // namespace calc::test

@@ -1,5 +1,6 @@
 // Calculate and ShowResult: the ten modes for a buy and a sell with costs,
 // the direction errors, the zero result and the result formats.
+#include "RowTag.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                 With(BaseTexts(), {{IDC_OPENPOS, "/0"}}), "?"},
         ModeRow{"costs_beyond_distance_negative", MODE_PROFIT, true,
                 With(BaseTexts(), {{IDC_COMMISSION, "0.01"}}), "-1000.00"}),
-    TagName());
+    qvtest::RowTag());
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, CalculateTest,
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeRow{"sell_lots_by_loss", 8, false, Costs(false), "1.10"},
                     ModeRow{"sell_loss", 9, false, Costs(false), "684.00"},
                     ModeRow{"sell_profit", 10, false, Costs(false), "1116.00"}),
-    TagName());
+    qvtest::RowTag());
 
 // A price on the open price gives a zero result without a message.
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeRow{"sell_profit_tp_on_open", 10, false,
                             With(BaseTexts(), {{IDC_TAKEPROFIT, "1.2"}, {IDC_COMMISSION, "0.001"}}),
                             "0.00"}),
-    TagName());
+    qvtest::RowTag());
 
 TEST(CalculateFollowUp, LotsResultIsReadAgainAsLots)
 {
@@ -301,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
             "sell_leverage_sl_below", 2, false, {}, "SELL Error", kSlBigger, IDC_BUY, IDC_STOPLOSS},
         ErrorRow{
             "sell_lots_sl_below", 8, false, {}, "SELL Error", kSlBigger, IDC_BUY, IDC_STOPLOSS}),
-    TagName());
+    qvtest::RowTag());
 
 // --- ShowResult, PointAtDirection, SelectField -------------------------------
 
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShowRow{"undefined", IDC_OPENPOS, kNaN, "?"},
                     ShowRow{"panel_field_empty_text", IDC_COEFFICIENT, 1.0, ""},
                     ShowRow{"button_empty_text", IDC_RESULT, 5.0, ""}),
-    TagName());
+    qvtest::RowTag());
 
 TEST(PointAtDirection, MovesTheCursorToTheNamedButtonOnly)
 {
@@ -453,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
                    MODE_PROFIT, false, 0.0},
         ComputeRow{"universal_computes_nothing", Trade(), MODE_UNIVERSAL, true, 0.0},
         ComputeRow{"none_computes_nothing", Trade(), MODE_NONE, true, 0.0}),
-    TagName());
+    qvtest::RowTag());
 
 struct ErrorOutcomeRow {
     const char* tag;
@@ -501,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                         IDC_STOPLOSS},
         ErrorOutcomeRow{"unchecked_mode_has_no_error", SellTrade(), MODE_TAKE_PROFIT, true,
                         DirectionError::None, "", -1, 0}),
-    TagName());
+    qvtest::RowTag());
 
 } // namespace
 } // namespace calc::test

@@ -1,5 +1,6 @@
 // Field states per mode, the mode buttons with the Version calculate box,
 // the Buy/Sell toggle and the start values.
+#include "RowTag.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StateRow{"take_profit", 6, "EEEDRDE"}, StateRow{"lots_by_profit", 7, "EREDEDE"},
                     StateRow{"lots_by_loss", 8, "EREEDED"}, StateRow{"loss", 9, "EEEEDRD"},
                     StateRow{"profit", 10, "EEEDEDR"}, StateRow{"none", 11, "EEEEEEE"}),
-    TagName());
+    qvtest::RowTag());
 
 // A mode entered after another keeps nothing of the states the earlier one set.
 struct TransitionRow {
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TransitionRow{"loss_to_universal", 9, 0, "EEEEEEE"},
                     TransitionRow{"profit_to_open_by_loss", 10, 4, "EEREDED"},
                     TransitionRow{"open_by_profit_to_none", 3, 11, "EEEEEEE"}),
-    TagName());
+    qvtest::RowTag());
 
 // Which modes each radio button enters.
 struct ButtonModesRow {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ModeButtonOfTest,
                                          ButtonModesRow{"profit", IDC_MODE_PROFIT, 10, 10},
                                          ButtonModesRow{"result_is_no_mode_button", IDC_RESULT, 11,
                                                         11}),
-                         TagName());
+                         qvtest::RowTag());
 
 TEST(ModeButtonOther, IdThatIsNoModeButtonDoesNothing)
 {
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonRow{"lots_loss_version", IDC_MODE_LOTS, 0, {1}, 8, 1, "EREEDED", IDC_LOTS},
         ButtonRow{
             "unknown_answer_is_no_choice", IDC_MODE_LOTS, 5, {7}, 5, 2, "EEERDED", IDC_STOPLOSS}),
-    TagName());
+    qvtest::RowTag());
 
 TEST(ModeButtonSequence, LotsTwiceAsksTwiceAndTheSecondAnswerDecides)
 {
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {&CCalculatorCore::OnSell, &CCalculatorCore::OnBuy},
                   true,
                   {"direction 0 1", "direction 1 0"}}),
-    TagName());
+    qvtest::RowTag());
 
 TEST(InitState, SetsTheStartValuesWithoutTouchingTheForm)
 {

@@ -1,4 +1,5 @@
 // Fixed formats and the two conversions of a cleaned field text.
+#include "RowTag.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"large_fixed", 1e20, 2, "100000000000000000000.00"},
         FormatRow{"denormal", 5e-324, 5, "0.00000"}, FormatRow{"infinite", kInf, 2, "?"},
         FormatRow{"minus_infinite", -kInf, 5, "?"}, FormatRow{"undefined", kNaN, 2, "?"}),
-    calc::test::TagName());
+    qvtest::RowTag());
 
 TEST(FormatFixedLimits, LargestDoubleIsWrittenInFull)
 {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalRow{"long_but_in_range", "1" + std::string(300, '0') + ".5", 1e300},
         DecimalRow{"tiny", "0." + std::string(400, '0') + "1", 0.0},
         DecimalRow{"long_fraction", "0." + std::string(5000, '3'), 1.0 / 3.0}),
-    calc::test::TagName());
+    qvtest::RowTag());
 
 // --- ParseInteger ----------------------------------------------------------
 
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerRow{"below_int_min", "-99999999999", INT_MIN},
                     IntegerRow{"ten_thousand_digits", std::string(10000, '9'), INT_MAX},
                     IntegerRow{"leading_zeros", std::string(500, '0') + "42", 42}),
-    calc::test::TagName());
+    qvtest::RowTag());
 
 } // namespace
 } // namespace calc::test

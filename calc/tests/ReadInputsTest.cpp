@@ -1,5 +1,6 @@
 // ReadInputs: reading order, stop at the first failing field, reciprocal,
 // percentage rescaling and lots turned into units.
+#include "RowTag.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 {{Profit, -0.00025}},
                 kNone}),
-    TagName());
+    qvtest::RowTag());
 
 // Percentage rescaling: commission c x (S x S x coefficient) / (lots x 100),
 // swap s x (S / 100) with whole hundreds; S and, in the lots modes, the lots
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                             true,
                             {{Comm, 5000}, {Swap, 0.1}},
                             kNone}),
-    TagName());
+    qvtest::RowTag());
 
 INSTANTIATE_TEST_SUITE_P(
     Failing, ReadInputsTest,
@@ -359,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 {{Lev, 7}, {Lots, 7}, {Coef, 7}, {Size, 7}},
                 kNone}),
-    TagName());
+    qvtest::RowTag());
 
 } // namespace
 } // namespace calc::test

@@ -1,5 +1,6 @@
 // The Result command: single modes, and universal mode finding and filling
 // the missing figures.
+#include "RowTag.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  IDC_PROFIT},
                 false,
                 0}),
-    TagName());
+    qvtest::RowTag());
 
 TEST(FindMissingFigureFilled, SpaceAndQuestionMarkCountAsFilled)
 {
@@ -297,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         IDC_TAKEPROFIT, IDC_LOSS, IDC_PROFIT})},
                     NothingRow{"all_filled", BaseTexts()},
                     NothingRow{"no_rule", Without(BaseTexts(), {IDC_OPENPOS, IDC_LOTS})}),
-    TagName());
+    qvtest::RowTag());
 
 } // namespace
 } // namespace calc::test

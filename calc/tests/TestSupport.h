@@ -1,5 +1,4 @@
-// What the core's tests share: the in-memory form, the probe and the naming
-// of table rows.
+// What the core's tests share: the in-memory form and the probe.
 #pragma once
 
 #include "calc/testing/CoreProbe.h"
@@ -10,14 +9,6 @@
 #include <string>
 
 namespace calc::test {
-
-// Names the rows of a table of cases by their tag.
-struct TagName {
-    template <class Row> std::string operator()(const testing::TestParamInfo<Row>& row) const
-    {
-        return row.param.tag;
-    }
-};
 
 // Enters a mode (and a sell when `buy` is false) as the buttons do, then
 // forgets what that did to the form's log.

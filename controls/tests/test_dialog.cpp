@@ -1,6 +1,7 @@
 // The window layer: dialog units, dialogs built from their templates, the
 // edit field's refusals and byte-offset selections.
 #include "GuiTestSupport.h"
+#include "RowTag.h"
 #include "controls/Dialog.h"
 
 #include <QAction>
@@ -24,13 +25,6 @@
 #include <vector>
 
 namespace {
-
-struct Tag {
-    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& p) const
-    {
-        return p.param.tag;
-    }
-};
 
 // --- Dialog units ----------------------------------------------------------------
 
@@ -67,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitsTest,
                                            UnitsCase{"liberation_sans_22px", "Liberation Sans", 22,
                                                      13, 25, QRect(172, 59, 179, 44),
                                                      QSize(367, 706)}),
-                         Tag());
+                         qvtest::RowTag());
 
 // The figure font: the largest size of the monospace face whose line fits a
 // cell of 17 pixels at the reference vertical unit 13, scaled with the unit.
@@ -201,7 +195,8 @@ TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), expected.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, BuiltDialogTest, ::testing::ValuesIn(kTemplateDialogs), Tag());
+INSTANTIATE_TEST_SUITE_P(Built, BuiltDialogTest, ::testing::ValuesIn(kTemplateDialogs),
+                         qvtest::RowTag());
 
 // --- Button captions -------------------------------------------------------------------
 
@@ -278,7 +273,8 @@ TEST_P(CaptionTest, CaptionsFitTheirButtonsInOneSmallerSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, CaptionTest, ::testing::ValuesIn(kCaptionDialogs), Tag());
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionTest, ::testing::ValuesIn(kCaptionDialogs),
+                         qvtest::RowTag());
 
 TEST(DialogClose, ClosingEveryWindowEndsEveryDialog)
 {
@@ -333,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RadioCase{"click_checked_keeps_it", {1004, 1004}, 0, 1004},
                       RadioCase{"click_two", {1004, 1007}, 0, 1007},
                       RadioCase{"program_checks_one", {1004}, 1008, 1008}),
-    Tag());
+    qvtest::RowTag());
 
 // --- Edit fields --------------------------------------------------------------------------
 
@@ -419,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kLong.c_str()},
         RefuseCase{"pipe_pasted_after_long_program_text", 1016, "|", Input::PastedWithKeys,
                    kLong.c_str(), "|", kLong.c_str()}),
-    Tag());
+    qvtest::RowTag());
 
 struct WidthCase {
     const char* tag;
@@ -466,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"long_program_text_can_be_shortened", 1016, kLong.c_str(), 1, "",
                   kLongMinusOne.c_str()},
         WidthCase{"short_text_grows", 1016, "1.", 0, "5", "1.5"}),
-    Tag());
+    qvtest::RowTag());
 
 // Program text wider than a field that does not scroll (or is read-only) is
 // shown whole in a smaller size, with the text as the tooltip; a field that
@@ -512,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(Shown, ShownTest,
                                            ShownCase{"scrolling_field", 1019, false, false},
                                            ShownCase{"scrolling_read_only_field", 1019, true,
                                                      true}),
-                         Tag());
+                         qvtest::RowTag());
 
 // --- Selection by byte offsets ---------------------------------------------------------------
 
@@ -552,6 +548,6 @@ INSTANTIATE_TEST_SUITE_P(
                               0, -1,
                               "a\xC3\xA9"
                               "b"}),
-    Tag());
+    qvtest::RowTag());
 
 } // namespace

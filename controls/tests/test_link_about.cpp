@@ -1,6 +1,7 @@
 // The hyperlink control, the About box and the program's icons, on real
 // widgets (offscreen platform).
 #include "GuiTestSupport.h"
+#include "RowTag.h"
 #include "controls/AboutDlg.h"
 #include "controls/Dialog.h"
 #include "controls/Link.h"
@@ -37,15 +38,6 @@ QColor ButtonFace()
 {
     return QGuiApplication::palette().color(QPalette::Button);
 }
-
-// Test names from the rows' tags.
-struct TagName {
-    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& i) const
-    {
-        return i.param.tag;
-    }
-};
-constexpr TagName Tag;
 
 // The tooltip a user resting the mouse on `label` sees, as plain text; empty
 // when none shows.
@@ -165,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Go to <b>Home</b> &amp;"},
         TooltipCase{"tooltip_off", "http://www.quorvane.example/", false,
                     "http://www.quorvane.example/", ""}),
-    Tag);
+    qvtest::RowTag());
 
 // --- SetLink and SetTooltipText after binding --------------------------------------------
 
@@ -196,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetLinkCase{"mail_address", "mailto:support@quorvane.example",
                                   "mailto:support@quorvane.example"},
                       SetLinkCase{"null_is_empty", nullptr, ""}),
-    Tag);
+    qvtest::RowTag());
 
 struct SetTooltipCase {
     const char* tag;
@@ -226,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetTooltipCase{"turns_tooltip_on", false, "Send email to support",
                                      "Send email to support"},
                       SetTooltipCase{"null_is_empty_and_shows_nothing", true, nullptr, ""}),
-    Tag);
+    qvtest::RowTag());
 
 // --- Clicks ------------------------------------------------------------------------------
 
@@ -258,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"left_released_outside", Qt::LeftButton, QPoint(150, 12), false},
                       ClickCase{"right_inside", Qt::RightButton, QPoint(60, 12), false},
                       ClickCase{"middle_inside", Qt::MiddleButton, QPoint(60, 12), false}),
-    Tag);
+    qvtest::RowTag());
 
 // From the keyboard: Tab reaches the link, Enter or Space opens it, other keys do not.
 struct KeyCase {
@@ -287,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LinkKey,
                                            KeyCase{"keypad_enter", Qt::Key_Enter, true},
                                            KeyCase{"space", Qt::Key_Space, true},
                                            KeyCase{"letter", Qt::Key_A, false}),
-                         Tag);
+                         qvtest::RowTag());
 
 TEST(LinkOpen, AddressWithoutSchemeIsNotHandedToTheDesktop)
 {
@@ -368,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Send email to support"},
                       AboutLinkCase{"home_page", 1076, "Home page", "http://www.quorvane.example/",
                                     "Go to Home page"}),
-    Tag);
+    qvtest::RowTag());
 
 struct AboutCloseCase {
     const char* tag;
@@ -399,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
         AboutCloseCase{"escape", [](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); },
                        controls::IDCANCEL},
         AboutCloseCase{"close_box", [](QWidget* m) { m->close(); }, controls::IDCANCEL}),
-    Tag);
+    qvtest::RowTag());
 
 TEST(AboutBox, ShowsNameVersionMakerAndPicture)
 {
@@ -462,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, Icons,
                                            IconCase{"pin_unpinned", res::IDI_NOT_TOPMOST},
                                            IconCase{"pin_pinned", res::IDI_TOPMOST},
                                            IconCase{"about", res::IDI_ABOUT}),
-                         Tag);
+                         qvtest::RowTag());
 
 TEST(IconPins, UnpinnedAndPinnedDiffer)
 {
@@ -498,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, IconFitting,
                                            FitCase{"between_sizes", 31, 24},
                                            FitCase{"exact_size", 32, 32},
                                            FitCase{"above_window_sizes", 200, 64}),
-                         Tag);
+                         qvtest::RowTag());
 
 TEST(IconSizes, WindowIconSizesOnlyUpTo64Pixels)
 {

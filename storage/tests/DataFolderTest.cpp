@@ -1,6 +1,7 @@
 // Where the data folder is, and that asking for a file's path creates it.
 #include "storage/DataFiles.h"
 
+#include "RowTag.h"
 #include "TestFiles.h"
 
 #include <cstdlib>
@@ -103,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"home_trailing_slashes", Env::Unset, Env::AbsoluteTrailingSlash, "home"},
         FolderCase{"home_unset_uses_account", Env::Unset, Env::Unset, "passwd"},
         FolderCase{"home_empty_uses_account", Env::Unset, Env::Empty, "passwd"}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 } // namespace

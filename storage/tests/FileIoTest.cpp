@@ -2,6 +2,7 @@
 // write-protected files, and the permission bits of new files.
 #include "storage/FileIo.h"
 
+#include "RowTag.h"
 #include "TestFiles.h"
 
 #include <cerrno>
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CreateMode,
                                            CreateModeCase{"default_mode", 0666, 022, 0644},
                                            CreateModeCase{"group_readable", 0640, 0, 0640},
                                            CreateModeCase{"umask_applies", 0644, 077, 0600}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 TEST(CreateNewFile, DefaultModeIsReadWriteLessTheUmask)
 {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           ASSERT_EQ(::symlink("nothing", d.File("f").c_str()), 0);
                                       },
                                       false, 0}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 // --- ReadFileBytes -----------------------------------------------------------
 
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          ::close(fd);
                                          return p;
                                      }}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct ReadLimitCase {
     const char* tag;
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadLimit,
                                            ReadLimitCase{"shorter_than_limit", 10, 25, 10},
                                            ReadLimitCase{"exactly_the_limit", 19, 19, 19},
                                            ReadLimitCase{"empty", 0, 19, 0}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 TEST(ReadFileBytes, ReadsARegularFileThroughALink)
 {
@@ -294,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         LinkCase{"dangling_creates_target", "../dotfiles/template.dat", nullptr,
                  "dotfiles/template.dat", false}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 TEST(ReplaceFileAtomically, LinkLoopIsAFailureNamingTheFile)
 {
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceReadOnly,
                                            ReadOnlyCase{"mode_0400", 0400, false},
                                            ReadOnlyCase{"others_may_write_0466", 0466, false},
                                            ReadOnlyCase{"through_link", 0444, true}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 TEST(ReplaceFileAtomically, OwnerWritableFileIsReplacedKeepingItsMode)
 {
@@ -426,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"after_flush", storage::WriteStep::Flushed, false, true},
                       KillCase{"after_close", storage::WriteStep::Closed, false, true},
                       KillCase{"after_rename", storage::WriteStep::Renamed, true, false}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 TEST(KilledSave, LeftoversNeverAccumulateAndGoWhenAskedThroughALink)
 {
@@ -489,6 +490,6 @@ INSTANTIATE_TEST_SUITE_P(
         StaleCase{"letters_after",
                   [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone) + ".0x"; }, false},
         StaleCase{"not_a_number", [](pid_t) { return std::string("pos.dat.tmp.x.0"); }, false}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 } // namespace

@@ -2,6 +2,9 @@
 // appending write.
 #include "storage/Report.h"
 
+#include "calc/CalcIds.h"
+
+#include "RowTag.h"
 #include "TestFiles.h"
 
 #include <clocale>
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No local time for this moment: the date is left out.
         ReportCase{"time_without_local_time", std::numeric_limits<std::time_t>::max(), Figures("c"),
                    kNoDateHead + "c" + kCommentEnd + kFigureTable + kTail}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct DateCase {
     const char* tag;
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Sunday,\r\n date: 31.12.2023 time: 00:00:00 "},
                       DateCase{"wednesday_afternoon", 2024, 7, 10, 14, 30, 5, 3,
                                "Wednesday,\r\n date: 10.07.2024 time: 14:30:05 "}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 TEST(ReportDateLocale, StaysEnglishUnderAGermanProcessLocale)
 {
@@ -179,6 +182,7 @@ TEST(ReportDateLocale, StaysEnglishUnderAGermanProcessLocale)
 }
 
 struct LabelCase {
+    const char* tag;
     int id;
     const char* label;
 };
@@ -192,19 +196,28 @@ TEST_P(Label, IsTheElevenCharacterText)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Label,
-    ::testing::Values(LabelCase{1016, "Leverage___"}, LabelCase{1018, "Lots_______"},
-                      LabelCase{1015, "Current Pos"}, LabelCase{1017, "Take Profit"},
-                      LabelCase{1014, "Stop Loss__"}, LabelCase{1019, "Loss_______"},
-                      LabelCase{1020, "Profit_____"}, LabelCase{1024, "Coefficient"},
-                      LabelCase{1011, "Commision__"}, LabelCase{1012, "Swap_______"},
-                      LabelCase{1013, "Days_______"}, LabelCase{1045, "Pip's coeff"},
-                      LabelCase{1046, "Size of Lot"}, LabelCase{1029, "Pip's price"},
-                      LabelCase{1028, "Profit pips"}, LabelCase{1031, "Loss pips__"},
-                      LabelCase{1030, "Profit:Loss"}, LabelCase{1032, ""}, LabelCase{1001, ""},
-                      LabelCase{0, ""}, LabelCase{-1016, ""}),
-    [](const auto& row) {
-        return (row.param.id < 0 ? "minus" : "id") + std::to_string(std::abs(row.param.id));
-    });
+    ::testing::Values(LabelCase{"leverage", calc::IDC_LEVERAGE, "Leverage___"},
+                      LabelCase{"lots", calc::IDC_LOTS, "Lots_______"},
+                      LabelCase{"open_pos", calc::IDC_OPENPOS, "Current Pos"},
+                      LabelCase{"take_profit", calc::IDC_TAKEPROFIT, "Take Profit"},
+                      LabelCase{"stop_loss", calc::IDC_STOPLOSS, "Stop Loss__"},
+                      LabelCase{"loss", calc::IDC_LOSS, "Loss_______"},
+                      LabelCase{"profit", calc::IDC_PROFIT, "Profit_____"},
+                      LabelCase{"coefficient", calc::IDC_COEFFICIENT, "Coefficient"},
+                      LabelCase{"commission", calc::IDC_COMMISSION, "Commision__"},
+                      LabelCase{"swap", calc::IDC_SWAP, "Swap_______"},
+                      LabelCase{"days", calc::IDC_DAYS, "Days_______"},
+                      LabelCase{"pips_coeff", calc::IDC_PIPS_COEFF, "Pip's coeff"},
+                      LabelCase{"size_of_lot", calc::IDC_SIZE_OF_LOT, "Size of Lot"},
+                      LabelCase{"one_pip", calc::IDC_ONE_PIP, "Pip's price"},
+                      LabelCase{"profit_pips", calc::IDC_PROFIT_PIPS, "Profit pips"},
+                      LabelCase{"loss_pips", calc::IDC_LOSS_PIPS, "Loss pips__"},
+                      LabelCase{"profit_loss", calc::IDC_PROFIT_LOSS, "Profit:Loss"},
+                      LabelCase{"comments_has_none", calc::IDC_COMMENTS, ""},
+                      LabelCase{"result_button_has_none", calc::IDC_RESULT, ""},
+                      LabelCase{"zero_has_none", 0, ""},
+                      LabelCase{"negative_leverage_has_none", -calc::IDC_LEVERAGE, ""}),
+    qvtest::RowTag());
 
 struct AppendCase {
     const char* tag;
@@ -241,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Append,
                                            AppendCase{"new_file_twice", std::nullopt, 2},
                                            AppendCase{"after_other_text", "my notes\n", 1},
                                            AppendCase{"after_empty_file", "", 2}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 TEST(AppendFailure, ReportsWhyAndWritesNothing)
 {
@@ -300,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppendCutOff,
                                            CutOffCase{"all_but_one_byte", "my notes\n", kAllButOne},
                                            CutOffCase{"new_file_part_written", std::nullopt, 96},
                                            CutOffCase{"new_file_nothing_written", std::nullopt, 0}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 // A FIFO would block the open or the write, and a device or folder cannot be
 // cut back: only a regular file takes a report.
@@ -340,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                EXPECT_EQ(::symlink("/dev/null", p.c_str()), 0);
                                                return p;
                                            }}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct AppendLinkCase {
     const char* tag;
@@ -370,6 +383,6 @@ TEST_P(AppendThroughLink, AppendsToTheTargetAndKeepsTheLink)
 INSTANTIATE_TEST_SUITE_P(Cases, AppendThroughLink,
                          ::testing::Values(AppendLinkCase{"existing_target", "old\n"},
                                            AppendLinkCase{"dangling_link", std::nullopt}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 } // namespace

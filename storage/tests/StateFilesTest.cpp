@@ -2,6 +2,7 @@
 // defaults and failures.
 #include "storage/DataFiles.h"
 
+#include "RowTag.h"
 #include "TestFiles.h"
 
 #include <climits>
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateRecordCase{"index12345_whole_text", 12345, false, true, "12345\r\n0\r\n1\r\n"},
         StateRecordCase{"index100000_whole_text", 100000, true, true, "100000\r\n1\r\n1\r\n"},
         StateRecordCase{"int_min_whole_text", INT_MIN, true, false, "-2147483648\r\n1\r\n0\r\n"}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct StateOverOldCase {
     const char* tag;
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        54321, false, false, "54321\r\n0\r\n0\r\n1\r\n1\r\n"},
                       StateOverOldCase{"old_file_kept_up_to_4096_bytes", std::string(5000, 'x'), 7,
                                        true, true, "7\r\n1\r\n1\r\n\0"s + std::string(4086, 'x')}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct StateTextCase {
     const char* tag;
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateTextCase{"lf_only_one_line", "5\n1\n1\n", 5, false, false},
         StateTextCase{"spaces_signs_other_values", " -3\r\n+2\r\nx\r\n", -3, true, false},
         StateTextCase{"ten_digits_saturate", "9999999999\r\n1\r\n1\r\n", INT_MAX, true, true}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct StateMissingCase {
     const char* tag;
@@ -173,7 +174,7 @@ TEST_P(StateMissing, GivesIndexZeroTopMostAndLeavesPanelHidden)
 INSTANTIATE_TEST_SUITE_P(Cases, StateMissing,
                          ::testing::Values(StateMissingCase{"missing_file", false},
                                            StateMissingCase{"directory_at_path", true}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 // --- pos.dat -------------------------------------------------------------------
 
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PosWriteCase{"negative", std::nullopt, -7, 0, "-7\r\n0\r\n"},
                       PosWriteCase{"longer_old_content_gone", "1999\r\n1999\r\nsome old text\r\n",
                                    312, 145, "312\r\n145\r\n"}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct PosTextCase {
     const char* tag;
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PosTextCase{"read_stops_at_25_bytes", std::string(20, ' ') + "1\r\n123\r\n",
                                   1, 12},
                       PosTextCase{"lf_only_one_line", "312\n145\n", 312, 0}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 TEST(PosMissing, LeavesValuesAndReturnsFalse)
 {
@@ -294,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](const std::string& p, std::string* e) {
                                            return storage::SaveStateData(p, 1, true, true, e);
                                        }}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct PosKeptCase {
     const char* tag;
@@ -337,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PosKeptOnFailure,
                          ::testing::Values(PosKeptCase{"fail_at_byte_0", 0, false},
                                            PosKeptCase{"fail_at_byte_9", 9, false},
                                            PosKeptCase{"directory_at_path", 0, true}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 // --- atoi --------------------------------------------------------------------
 
@@ -367,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AtoiCase{"below_int_min", "-2147483649", INT_MIN},
                       AtoiCase{"many_digits", "000000000000000000000000012", 12},
                       AtoiCase{"huge", "99999999999999999999999", INT_MAX}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 // --- data.dat is replaced whole ------------------------------------------------
 
@@ -411,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataKeptCase{"first_run_half_written", std::nullopt, 5},
                       DataKeptCase{"old_record_disk_full", "7\r\n1\r\n1\r\n\0"s, 0},
                       DataKeptCase{"old_record_half_written", "7\r\n1\r\n1\r\n\0"s, 5}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct LinkedStateCase {
     const char* tag;
@@ -450,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StateThroughLink,
                                                                                              145);
                                                            },
                                                            "312\r\n145\r\n"}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 TEST(StateReadOnly, ADataFileItsOwnerProtectedIsLeftAlone)
 {
@@ -524,6 +525,6 @@ INSTANTIATE_TEST_SUITE_P(
                                             qvtest::WriteBytes(p, "");
                                             ASSERT_EQ(::truncate(p.c_str(), 1LL << 40), 0);
                                         }}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 } // namespace

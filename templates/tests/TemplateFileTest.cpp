@@ -3,6 +3,7 @@
 #include "templates/TemplateFile.h"
 #include "templates/TemplateSession.h"
 
+#include "RowTag.h"
 #include "TestFiles.h"
 
 #include <functional>
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"zero_byte_ends_text", "A|\r\nB|\0\r\nC|\r\n"s, true, {"A|"}},
                       ParseCase{"zero_byte_before_any_crlf", "A|\0\r\n"s, false, {}},
                       ParseCase{"coefficient_as_typed", "X|/1.2732|\r\n", true, {"X|/1.2732|"}}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 // --- Loading -----------------------------------------------------------------
 
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"lf_only", "A|\nB|\n", LoadStatus::Loaded, {"A|", "B|"}, "A|\nB|\n"},
         LoadCase{"no_line_end", "A|1|2|", LoadStatus::NoTemplate, {}, "A|1|2|"},
         LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, {}, ""}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct UnreadableCase {
     const char* tag;
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                            qvtest::WriteBytes(p, "A|\r\n");
                            ASSERT_EQ(::chmod(p.c_str(), 0), 0);
                        }}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 // The largest file read is far above any real template file; a larger one is
 // not read at all (the test file is sparse, so it costs no disk space).
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailureCase{"line_with_crlf", std::nullopt, {"A|", "B|\r\nC|"}},
                       SaveFailureCase{"line_with_lf", std::nullopt, {"A|", "B|\nC|"}},
                       SaveFailureCase{"line_with_zero_byte", std::nullopt, {"A|\0B|"s}}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct SaveBlockedCase {
     const char* tag;
@@ -327,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           ::mkdir(dir.File("template.dat").c_str(), 0755);
                                           return dir.File("template.dat");
                                       }}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 // --- One run: start-up and close ---------------------------------------------
 
@@ -624,7 +625,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   false,
                                   std::nullopt,
                                   {}}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 TEST_F(TemplateFile, SessionOnUnreadableFileRefusesToOverwriteIt)
 {
@@ -678,7 +679,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackupMode,
                          ::testing::Values(BackupModeCase{"private_0600", 0600},
                                            BackupModeCase{"group_0640", 0640},
                                            BackupModeCase{"shared_0644", 0644}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 // --- What the user is told -----------------------------------------------------
 
@@ -721,7 +722,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0);
                    },
                    true}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 TEST_F(TemplateFile, CloseNoticeSaysWhichFileHoldsWhich)
 {

@@ -3,6 +3,7 @@
 #include "templates/TemplateLine.h"
 #include "templates/TemplateList.h"
 
+#include "RowTag.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
                                 true},
                       SplitCase{"spaces_kept", " a b |  1 |", " a b ", {"  1 "}, false}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 TEST(ComposeLine, NameAndTenEmptyFiguresGiveElevenSeparators)
 {
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusePart,
                                            RefuseCase{"crlf_in_figure2", 2, "1\r\n"},
                                            RefuseCase{"lf_in_figure5", 5, "\n"},
                                            RefuseCase{"zero_byte_in_name", 0, "a\0b"s}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 TEST(StorablePart, AcceptsOrdinaryText)
 {
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // An index past the end names the last template.
                       DeleteCase{"index_past_end", 3, 7, true, {"T0", "T1"}, 1},
                       DeleteCase{"negative_index", 3, -4, true, {"T1", "T2"}, 0}),
-    qvtest::ByTag());
+    qvtest::RowTag());
 
 struct ClampCase {
     const char* tag;
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampIndex,
                                            ClampCase{"far_past_end", 3, 100000, 2},
                                            ClampCase{"negative", 3, -1, 0},
                                            ClampCase{"empty_list", 0, 5, 0}),
-                         qvtest::ByTag());
+                         qvtest::RowTag());
 
 TEST_F(TemplateList, AppendAddsAtTheEnd)
 {

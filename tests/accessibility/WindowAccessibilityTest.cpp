@@ -12,6 +12,7 @@
 #include "templates/ui/EditTemplate.h"
 
 #include "GuiTestSupport.h"
+#include "RowTag.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -109,12 +110,7 @@ TEST_P(EveryWindow, AccessibleTreeNamesEveryControlWithItsRoleAndState)
     });
 }
 
-template <class Case> std::string TagOf(const ::testing::TestParamInfo<Case>& p)
-{
-    return p.param.tag;
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(kWindows), TagOf<WindowCase>);
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(kWindows), qvtest::RowTag());
 
 // Mode and direction buttons: after a click, the button pressed and the ones
 // released say so to assistive technology.
@@ -155,7 +151,7 @@ TEST_P(ButtonState, ReportedCheckedAfterClick)
         EXPECT_FALSE(a11y::AccessibleChecked(Calc().GetDlgItem(id))) << id;
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonState, ::testing::ValuesIn(kChecks), TagOf<CheckCase>);
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonState, ::testing::ValuesIn(kChecks), qvtest::RowTag());
 
 TEST_F(WindowsTest, UniversalModeIsReportedCheckedAtStart)
 {

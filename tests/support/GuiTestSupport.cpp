@@ -17,7 +17,10 @@ namespace {
 bool g_answered = false;
 } // namespace
 
-QString DataHome() { return QString::fromStdString(qvtest::DataHome()); }
+QString DataHome()
+{
+    return QString::fromStdString(qvtest::DataHome());
+}
 
 void ClearDataHome()
 {
@@ -52,7 +55,10 @@ void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs)
     timer->start();
 }
 
-bool LastAnswerRan() { return g_answered; }
+bool LastAnswerRan()
+{
+    return g_answered;
+}
 
 QString MessageBoxText(QWidget* modal)
 {

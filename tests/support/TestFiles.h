@@ -11,14 +11,6 @@
 
 namespace qvtest {
 
-// Names each row of a table of cases by its `tag`.
-struct ByTag {
-    template <class Param> std::string operator()(const ::testing::TestParamInfo<Param>& row) const
-    {
-        return row.param.tag;
-    }
-};
-
 // A new empty folder under $XDG_DATA_HOME (set by the test main to a
 // temporary folder), removed with everything in it at the end of the test.
 class TempFolder {

@@ -30,7 +30,10 @@ void RemoveDataHome()
 
 } // namespace
 
-const std::string& DataHome() { return g_dataHome; }
+const std::string& DataHome()
+{
+    return g_dataHome;
+}
 
 } // namespace qvtest
 

@@ -53,12 +53,4 @@ void ChooseItem(QComboBox* combo, int index);
 // The user replaces the whole text of an edit field by typing `text`.
 void TypeOver(QWidget* target, QLineEdit* edit, const QString& text);
 
-// Names the cases of a table by their `tag`.
-struct Tag {
-    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& p) const
-    {
-        return p.param.tag;
-    }
-};
-
 } // namespace tmpltest

@@ -1,6 +1,7 @@
 // The Edit Template and New Template dialogs over the template list, on real
 // widgets: what they show, what they store, and what Cancel undoes.
 #include "GuiTestSupport.h"
+#include "RowTag.h"
 #include "TemplateTestSupport.h"
 #include "templates/ui/EditTemplate.h"
 
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Open, OpenTest,
                                            OpenCase{"template_2", 2, 2},
                                            OpenCase{"index_past_the_end", 7, 2},
                                            OpenCase{"negative_index", -3, 0}),
-                         Tag());
+                         qvtest::RowTag());
 
 TEST_F(EditTemplateTest, SecondRunStartsAfresh)
 {
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfirmCase{"duplicate_name_ok_button", "EURCHF: Leverage 150", 0},
                       ConfirmCase{"duplicate_name_enter_in_name", "EURCHF: Leverage 150", 1047},
                       ConfirmCase{"empty_name", "", 1047}),
-    Tag());
+    qvtest::RowTag());
 
 TEST_F(EditTemplateTest, ChangedFigureSurvivesSwitchingAwayAndBack)
 {
@@ -291,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(New, NewTest,
                                            NewCase{"cancel_button", Close::CancelButton, false},
                                            NewCase{"escape", Close::Escape, false},
                                            NewCase{"close_box", Close::CloseBox, false}),
-                         Tag());
+                         qvtest::RowTag());
 
 TEST_F(EditTemplateTest, CloneStartsFromTheStoredTemplateAndKeepsTheFieldEdits)
 {
@@ -373,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(Delete, DeleteTest,
                          ::testing::Values(DeleteCase{"first_of_three", 0, {1, 2}, 0},
                                            DeleteCase{"second_of_three", 1, {0, 2}, 0},
                                            DeleteCase{"third_of_three", 2, {0, 1}, 1}),
-                         Tag());
+                         qvtest::RowTag());
 
 struct CancelCase {
     const char* tag;
@@ -400,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Cancel, CancelTest,
                          ::testing::Values(CancelCase{"cancel_button", Close::CancelButton},
                                            CancelCase{"escape", Close::Escape},
                                            CancelCase{"close_box", Close::CloseBox}),
-                         Tag());
+                         qvtest::RowTag());
 
 TEST_F(EditTemplateTest, DeletingTheLastTemplateOnlyBeeps)
 {
@@ -487,7 +488,7 @@ std::vector<RefuseCase> RefuseCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Refuse, RefuseTest, ::testing::ValuesIn(RefuseCases()), Tag());
+INSTANTIATE_TEST_SUITE_P(Refuse, RefuseTest, ::testing::ValuesIn(RefuseCases()), qvtest::RowTag());
 
 // Bytes the user did not change go back into the line exactly: a CR from a
 // hand-edited file (no field takes one), a name or figure that is no UTF-8
@@ -532,7 +533,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeepCase{"four_figures_untouched", "Short|1|2|3|4|", 0, "", "Short|1|2|3|4|"},
                       KeepCase{"text_after_eleventh_bar_untouched", "N|1|2|3|4|5|6|7|8|9|10|note",
                                0, "", "N|1|2|3|4|5|6|7|8|9|10|note"}),
-    Tag());
+    qvtest::RowTag());
 
 // --- Field lengths ---------------------------------------------------------------------
 
@@ -585,6 +586,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"new_days", res::IDD_NEW_TEMPLATE, 1013, false},
                       LengthCase{"new_loss", res::IDD_NEW_TEMPLATE, 1019, true},
                       LengthCase{"new_profit", res::IDD_NEW_TEMPLATE, 1020, true}),
-    Tag());
+    qvtest::RowTag());
 
 } // namespace

@@ -1,5 +1,6 @@
 // The template combo box: filling, and the popup menu of a right click on the
 // calculator's combo box 1023 and on the Edit Template dialog's 1047.
+#include "RowTag.h"
 #include "TemplateTestSupport.h"
 #include "templates/ui/EditTemplate.h"
 #include "templates/ui/TemplateCombo.h"
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Fill, FillKinds,
                          ::testing::Values(FillCase{"copied", &tmplui::FillTemplateCombo},
                                            FillCase{"read_from_the_list",
                                                     &tmplui::ShowTemplateNames}),
-                         Tag());
+                         qvtest::RowTag());
 
 // Names read from the list follow it until the next fill; a row the list no
 // longer holds shows no name (the list only changes before a new fill).
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"main_escape", false, -1}, MenuCase{"dialog_edit", true, 0},
                       MenuCase{"dialog_new", true, 1}, MenuCase{"dialog_dublicate", true, 2},
                       MenuCase{"dialog_delete", true, 3}, MenuCase{"dialog_escape", true, -1}),
-    Tag());
+    qvtest::RowTag());
 
 TEST_F(TemplateUiTest, RightClickGetsTheComboBoxHandlingBeforeTheMenu)
 {
