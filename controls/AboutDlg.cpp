@@ -8,11 +8,6 @@
 
 namespace controls {
 
-namespace {
-constexpr int IDC_SUPPORT = 1075;
-constexpr int IDC_HOMEPAGE = 1076;
-} // namespace
-
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::IDD_ABOUTBOX, parent) {}
 
 CAboutDlg::~CAboutDlg() = default;

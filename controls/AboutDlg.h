@@ -10,6 +10,10 @@
 
 namespace controls {
 
+// The two link labels.
+inline constexpr int IDC_SUPPORT = 1075;
+inline constexpr int IDC_HOMEPAGE = 1076;
+
 class CAboutDlg : public CDialog {
     Q_OBJECT
   public:

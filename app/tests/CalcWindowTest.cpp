@@ -119,7 +119,7 @@ QLineEdit* CalcWindowTest::Edit(int id)
 }
 QPlainTextEdit* CalcWindowTest::Comments()
 {
-    return qobject_cast<QPlainTextEdit*>(Widget(1032));
+    return qobject_cast<QPlainTextEdit*>(Widget(calc::IDC_COMMENTS));
 }
 QPushButton* CalcWindowTest::Button(int id)
 {
@@ -135,7 +135,7 @@ void CalcWindowTest::FocusPanelField(QWidget* field)
 
 QComboBox* CalcWindowTest::TemplateList()
 {
-    return qobject_cast<QComboBox*>(Widget(1023));
+    return qobject_cast<QComboBox*>(Widget(calc::IDC_TEMPLATE));
 }
 
 void CalcWindowTest::Type(int id, const QString& text)

@@ -6,6 +6,7 @@
 #include "app/Setting.h"
 
 #include "GuiTestSupport.h"
+#include "calc/CalcIds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

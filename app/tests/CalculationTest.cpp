@@ -17,12 +17,12 @@ class CalculationTest : public CalcWindowTest {
     // The six panel inputs: no costs, coefficient 1.
     void TypeCostFree()
     {
-        Type(1024, "1");
-        Type(1011, "0");
-        Type(1012, "0");
-        Type(1013, "0");
-        Type(1045, "10000");
-        Type(1046, "1000");
+        Type(calc::IDC_COEFFICIENT, "1");
+        Type(calc::IDC_COMMISSION, "0");
+        Type(calc::IDC_SWAP, "0");
+        Type(calc::IDC_DAYS, "0");
+        Type(calc::IDC_PIPS_COEFF, "10000");
+        Type(calc::IDC_SIZE_OF_LOT, "1000");
     }
 };
 
@@ -47,11 +47,13 @@ TEST_P(ComputeTest, EnterInLotsComputes)
     Start();
     Panel().show(); // typing needs the panel's fields on screen
     TypeCostFree();
-    const int mainIds[7] = {1016, 1018, 1015, 1017, 1014, 1019, 1020};
+    const int mainIds[7] = {calc::IDC_LEVERAGE,   calc::IDC_LOTS,     calc::IDC_OPENPOS,
+                            calc::IDC_TAKEPROFIT, calc::IDC_STOPLOSS, calc::IDC_LOSS,
+                            calc::IDC_PROFIT};
     for (int i = 0; i < 7; ++i)
         Type(mainIds[i], c.typed[i]);
     if (c.sell)
-        Click(1027);
+        Click(calc::IDC_SELL);
     if (c.version) {
         guitest::AnswerNextModal([&](QWidget* box) { guitest::ClickButton(box, c.version); });
         Click(c.modeButton);
@@ -61,10 +63,13 @@ TEST_P(ComputeTest, EnterInLotsComputes)
     }
     EXPECT_TRUE(Button(c.modeButton)->isChecked());
 
-    Edit(1018)->setFocus();
-    QTest::keyClick(Edit(1018), Qt::Key_Return);
+    Edit(calc::IDC_LOTS)->setFocus();
+    QTest::keyClick(Edit(calc::IDC_LOTS), Qt::Key_Return);
 
-    const int outIds[11] = {1016, 1018, 1015, 1017, 1014, 1019, 1020, 1029, 1028, 1031, 1030};
+    const int outIds[11] = {calc::IDC_LEVERAGE,   calc::IDC_LOTS,       calc::IDC_OPENPOS,
+                            calc::IDC_TAKEPROFIT, calc::IDC_STOPLOSS,   calc::IDC_LOSS,
+                            calc::IDC_PROFIT,     calc::IDC_ONE_PIP,    calc::IDC_PROFIT_PIPS,
+                            calc::IDC_LOSS_PIPS,  calc::IDC_PROFIT_LOSS};
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(Text(outIds[i]), c.expected[i]) << "field " << outIds[i];
     for (const int id : mainIds) {
@@ -78,41 +83,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ComputeCase{
             "profit_buy",
-            1007,
+            calc::IDC_MODE_PROFIT,
             nullptr,
             false,
             {"100", "1", "1.2000", "1.2100", "", "", ""},
             {"100", "1", "1.2000", "1.2100", "", "", "1000.00", "10.00", "100.00", "?", "?"},
-            {1020, 0}},
+            {calc::IDC_PROFIT, 0}},
         ComputeCase{"stop_loss_sell",
-                    1004,
+                    calc::IDC_MODE_STOPLOSS,
                     nullptr,
                     true,
                     {"100", "1", "1.2000", "", "", "500", ""},
                     {"100", "1", "1.2000", "", "1.20500", "500", "", "10.00", "?", "50.00", "?"},
-                    {1014, 0}},
+                    {calc::IDC_STOPLOSS, 0}},
         ComputeCase{"lots_by_loss_buy",
-                    1002,
+                    calc::IDC_MODE_LOTS,
                     "Loss version",
                     false,
                     {"100", "", "1.2000", "", "1.1950", "250", ""},
                     {"100", "0.50", "1.2000", "", "1.1950", "250", "", "5.00", "?", "50.00", "?"},
-                    {1018, 0}},
+                    {calc::IDC_LOTS, 0}},
         ComputeCase{"open_by_profit_sell",
-                    1003,
+                    calc::IDC_MODE_OPENPOS,
                     "Profit version",
                     true,
                     {"100", "1", "", "1.1900", "", "", "1000"},
                     {"100", "1", "1.20000", "1.1900", "", "", "1000", "10.00", "100.00", "?", "?"},
-                    {1015, 0}},
+                    {calc::IDC_OPENPOS, 0}},
         ComputeCase{"universal_loss_then_profit_buy",
-                    1009,
+                    calc::IDC_MODE_UNIVERSAL,
                     nullptr,
                     false,
                     {"100", "1", "1.2000", "1.2100", "1.1950", "", ""},
                     {"100", "1", "1.2000", "1.2100", "1.1950", "500.00", "1000.00", "10.00",
                      "100.00", "50.00", "2.000 : 1"},
-                    {1019, 1020}}),
+                    {calc::IDC_LOSS, calc::IDC_PROFIT}}),
     qvtest::RowTag());
 
 TEST_F(CalculationTest, BuyErrorPointsAtSellAndSelectsTakeProfit)
@@ -120,12 +125,12 @@ TEST_F(CalculationTest, BuyErrorPointsAtSellAndSelectsTakeProfit)
     Start();
     Panel().show();
     TypeCostFree();
-    Type(1016, "100");
-    Type(1018, "1");
-    Type(1015, "1.2000");
-    Type(1017, "1.1900"); // below the open price: wrong for a buy
-    Type(1020, "123");
-    Click(1007);
+    Type(calc::IDC_LEVERAGE, "100");
+    Type(calc::IDC_LOTS, "1");
+    Type(calc::IDC_OPENPOS, "1.2000");
+    Type(calc::IDC_TAKEPROFIT, "1.1900"); // below the open price: wrong for a buy
+    Type(calc::IDC_PROFIT, "123");
+    Click(calc::IDC_MODE_PROFIT);
 
     QString caption, text;
     guitest::AnswerNextModal([&](QWidget* box) {
@@ -133,19 +138,19 @@ TEST_F(CalculationTest, BuyErrorPointsAtSellAndSelectsTakeProfit)
         text = guitest::MessageBoxText(box);
         guitest::ClickButton(box, "OK");
     });
-    Edit(1018)->setFocus();
-    QTest::keyClick(Edit(1018), Qt::Key_Return);
+    Edit(calc::IDC_LOTS)->setFocus();
+    QTest::keyClick(Edit(calc::IDC_LOTS), Qt::Key_Return);
     ASSERT_TRUE(guitest::LastAnswerRan());
     EXPECT_EQ(caption, "BUY Error");
     EXPECT_EQ(text, "Take Profit must be bigger then Current Position");
 
-    QPushButton* sell = Button(1027);
+    QPushButton* sell = Button(calc::IDC_SELL);
     const QPoint tl = sell->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(QCursor::pos(),
               QPoint((2 * tl.x() + sell->width()) / 2, (2 * tl.y() + sell->height()) / 2));
-    EXPECT_EQ(FocusIn(&Dlg()), Edit(1017));
-    EXPECT_EQ(Edit(1017)->selectedText(), "1.1900");
-    EXPECT_EQ(Text(1020), "123") << "the result field keeps its text";
+    EXPECT_EQ(FocusIn(&Dlg()), Edit(calc::IDC_TAKEPROFIT));
+    EXPECT_EQ(Edit(calc::IDC_TAKEPROFIT)->selectedText(), "1.1900");
+    EXPECT_EQ(Text(calc::IDC_PROFIT), "123") << "the result field keeps its text";
 }
 
 // The Version box of "Leverage", "Open Pos" and "Lots".
@@ -182,7 +187,8 @@ TEST_P(VersionBoxTest, GivesTheModeAndFieldStates)
     EXPECT_EQ(title, "Version calculate");
     EXPECT_EQ(Dlg().Core().Mode(), c.mode);
     EXPECT_TRUE(Button(c.checked)->isChecked());
-    const int ids[7] = {1016, 1018, 1015, 1014, 1017, 1019, 1020};
+    const int ids[7] = {calc::IDC_LEVERAGE,   calc::IDC_LOTS, calc::IDC_OPENPOS, calc::IDC_STOPLOSS,
+                        calc::IDC_TAKEPROFIT, calc::IDC_LOSS, calc::IDC_PROFIT};
     std::string states;
     for (const int id : ids) {
         QLineEdit* e = Edit(id);
@@ -194,12 +200,18 @@ TEST_P(VersionBoxTest, GivesTheModeAndFieldStates)
 INSTANTIATE_TEST_SUITE_P(
     Rows, VersionBoxTest,
     ::testing::Values(
-        VersionCase{"leverage_profit", 1009, 1008, "Profit version", 1, 1008, "REEDEDE"},
-        VersionCase{"leverage_loss", 1009, 1008, "Loss version", 2, 1008, "REEEDED"},
-        VersionCase{"lots_profit", 1009, 1002, "Profit version", 7, 1002, "EREDEDE"},
-        VersionCase{"open_pos_loss", 1009, 1003, "Loss version", 4, 1003, "EEREDED"},
-        VersionCase{"escape_keeps_stop_loss", 1004, 1003, "Escape", 5, 1004, "EEERDED"},
-        VersionCase{"enter_keeps_universal", 1009, 1002, "Enter", 0, 1009, "EEEEEEE"}),
+        VersionCase{"leverage_profit", calc::IDC_MODE_UNIVERSAL, calc::IDC_MODE_LEVERAGE,
+                    "Profit version", 1, calc::IDC_MODE_LEVERAGE, "REEDEDE"},
+        VersionCase{"leverage_loss", calc::IDC_MODE_UNIVERSAL, calc::IDC_MODE_LEVERAGE,
+                    "Loss version", 2, calc::IDC_MODE_LEVERAGE, "REEEDED"},
+        VersionCase{"lots_profit", calc::IDC_MODE_UNIVERSAL, calc::IDC_MODE_LOTS, "Profit version",
+                    7, calc::IDC_MODE_LOTS, "EREDEDE"},
+        VersionCase{"open_pos_loss", calc::IDC_MODE_UNIVERSAL, calc::IDC_MODE_OPENPOS,
+                    "Loss version", 4, calc::IDC_MODE_OPENPOS, "EEREDED"},
+        VersionCase{"escape_keeps_stop_loss", calc::IDC_MODE_STOPLOSS, calc::IDC_MODE_OPENPOS,
+                    "Escape", 5, calc::IDC_MODE_STOPLOSS, "EEERDED"},
+        VersionCase{"enter_keeps_universal", calc::IDC_MODE_UNIVERSAL, calc::IDC_MODE_LOTS, "Enter",
+                    0, calc::IDC_MODE_UNIVERSAL, "EEEEEEE"}),
     qvtest::RowTag());
 
 TEST_F(CalculationTest, EachDirectionClickReversesTheDirection)
@@ -209,32 +221,33 @@ TEST_F(CalculationTest, EachDirectionClickReversesTheDirection)
         int button;
         bool buy;
     };
-    for (const Step s :
-         {Step{1027, false}, Step{1027, true}, Step{1026, false}, Step{1027, true}}) {
+    for (const Step s : {Step{calc::IDC_SELL, false}, Step{calc::IDC_SELL, true},
+                         Step{calc::IDC_BUY, false}, Step{calc::IDC_SELL, true}}) {
         Click(s.button);
         EXPECT_EQ(Dlg().Core().IsBuy(), s.buy);
-        EXPECT_EQ(Button(1026)->isChecked(), s.buy);
-        EXPECT_EQ(Button(1027)->isChecked(), !s.buy);
+        EXPECT_EQ(Button(calc::IDC_BUY)->isChecked(), s.buy);
+        EXPECT_EQ(Button(calc::IDC_SELL)->isChecked(), !s.buy);
     }
 }
 
 TEST_F(CalculationTest, EnterOnAModeButtonRunsResultAndOnAPushButtonPressesIt)
 {
     Start();
-    Type(1015, "1.2000");
-    Type(1017, "1.2100");
-    Type(1020, "");
+    Type(calc::IDC_OPENPOS, "1.2000");
+    Type(calc::IDC_TAKEPROFIT, "1.2100");
+    Type(calc::IDC_PROFIT, "");
     // Enter on the focused "Profit" mode button runs Result in universal mode.
-    Button(1007)->setFocus();
-    QTest::keyClick(Button(1007), Qt::Key_Return);
-    EXPECT_FALSE(Text(1020).empty());
-    EXPECT_TRUE(Button(1009)->isChecked()) << "Enter does not click the mode button";
+    Button(calc::IDC_MODE_PROFIT)->setFocus();
+    QTest::keyClick(Button(calc::IDC_MODE_PROFIT), Qt::Key_Return);
+    EXPECT_FALSE(Text(calc::IDC_PROFIT).empty());
+    EXPECT_TRUE(Button(calc::IDC_MODE_UNIVERSAL)->isChecked())
+        << "Enter does not click the mode button";
 
     // Enter on "Clear" clears instead.
-    Button(1065)->setFocus();
-    QTest::keyClick(Button(1065), Qt::Key_Return);
-    EXPECT_EQ(Text(1020), "");
-    EXPECT_EQ(Text(1015), "");
+    Button(calc::IDC_CLEAR)->setFocus();
+    QTest::keyClick(Button(calc::IDC_CLEAR), Qt::Key_Return);
+    EXPECT_EQ(Text(calc::IDC_PROFIT), "");
+    EXPECT_EQ(Text(calc::IDC_OPENPOS), "");
 }
 
 } // namespace

@@ -84,29 +84,29 @@ TEST_F(PanelTest, ButtonShowsThePanelDockedRightAndHidesIt)
     const int designedWidth = Panel().width();
 
     Dlg().move(40, 30);
-    Click(1022);
+    Click(calc::IDC_MORE);
     const QRect w = Dlg().frameGeometry();
     const QRect p = Panel().frameGeometry();
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_FALSE(Dlg().PanelHidden());
-    EXPECT_EQ(Button(1022)->text(), "<<");
+    EXPECT_EQ(Button(calc::IDC_MORE)->text(), "<<");
     EXPECT_EQ(p.left(), w.right() + 1);
     EXPECT_EQ(p.top(), w.top());
     EXPECT_EQ(p.height(), w.height());
     EXPECT_EQ(p.width(), designedWidth);
-    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 
-    Click(1022);
+    Click(calc::IDC_MORE);
     EXPECT_FALSE(Panel().isVisible());
     EXPECT_TRUE(Dlg().PanelHidden());
-    EXPECT_EQ(Button(1022)->text(), ">>");
-    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(Button(calc::IDC_MORE)->text(), ">>");
+    EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 }
 
 TEST_F(PanelTest, ShownPanelFollowsTheWindowAndDocksLeftAtTheScreenEdge)
 {
     Start();
-    Click(1022);
+    Click(calc::IDC_MORE);
     Dlg().move(150, 60);
     EXPECT_EQ(Panel().frameGeometry().topLeft(), QPoint(Dlg().frameGeometry().right() + 1, 60));
 
@@ -116,10 +116,10 @@ TEST_F(PanelTest, ShownPanelFollowsTheWindowAndDocksLeftAtTheScreenEdge)
     Dlg().move(x, 80);
     EXPECT_EQ(Panel().frameGeometry().right() + 1, Dlg().frameGeometry().left());
     EXPECT_EQ(Panel().frameGeometry().top(), 80);
-    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 
     // Hidden, it stays hidden when the window moves.
-    Click(1022);
+    Click(calc::IDC_MORE);
     Dlg().move(200, 90);
     EXPECT_FALSE(Panel().isVisible());
 }
@@ -147,7 +147,7 @@ TEST_F(PanelTest, MinimisingHidesThePanelAndRestoringDocksItAgain)
 {
     Start();
     Dlg().move(100, 100);
-    Click(1022);
+    Click(calc::IDC_MORE);
     Dlg().setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     EXPECT_FALSE(Panel().isVisible());
@@ -165,25 +165,25 @@ TEST_F(PanelTest, MinimisingHidesThePanelAndRestoringDocksItAgain)
 TEST_F(PanelTest, FailingSwapWithThePanelHiddenRevealsIt)
 {
     Start();
-    Type(1015, "1.2000");
-    Type(1017, "1.2100");
-    Click(1007); // Profit mode reads the panel's fields
-    Edit(1012)->setText("0.0x02");
+    Type(calc::IDC_OPENPOS, "1.2000");
+    Type(calc::IDC_TAKEPROFIT, "1.2100");
+    Click(calc::IDC_MODE_PROFIT); // Profit mode reads the panel's fields
+    Edit(calc::IDC_SWAP)->setText("0.0x02");
     ASSERT_FALSE(Panel().isVisible());
-    Edit(1018)->setFocus();
-    QTest::keyClick(Edit(1018), Qt::Key_Return);
+    Edit(calc::IDC_LOTS)->setFocus();
+    QTest::keyClick(Edit(calc::IDC_LOTS), Qt::Key_Return);
 
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_FALSE(Dlg().PanelHidden());
-    EXPECT_EQ(Button(1022)->text(), "<<");
-    EXPECT_EQ(FocusIn(&Panel()), Edit(1012));
-    EXPECT_EQ(Edit(1012)->selectedText(), "x");
+    EXPECT_EQ(Button(calc::IDC_MORE)->text(), "<<");
+    EXPECT_EQ(FocusIn(&Panel()), Edit(calc::IDC_SWAP));
+    EXPECT_EQ(Edit(calc::IDC_SWAP)->selectedText(), "x");
 }
 
 TEST_F(PanelTest, CommentsPlaceholderGoesAtTheFirstFocusOnly)
 {
     Start();
-    Click(1022);
+    Click(calc::IDC_MORE);
     QPlainTextEdit* box = Comments();
     EXPECT_EQ(box->toPlainText(), "Comments...");
     FocusPanelField(box);
@@ -191,30 +191,30 @@ TEST_F(PanelTest, CommentsPlaceholderGoesAtTheFirstFocusOnly)
     QTest::keyClicks(box, "long EURUSD");
     QTest::keyClick(box, Qt::Key_Return); // a line break in the comments box
     QTest::keyClicks(box, "news at 14:30");
-    FocusPanelField(Edit(1024));
+    FocusPanelField(Edit(calc::IDC_COEFFICIENT));
     FocusPanelField(box);
-    EXPECT_EQ(Text(1032), "long EURUSD\r\nnews at 14:30");
+    EXPECT_EQ(Text(calc::IDC_COMMENTS), "long EURUSD\r\nnews at 14:30");
 
     // A text that only begins with the placeholder stays.
     box->setPlainText("Comments... and more");
-    FocusPanelField(Edit(1024));
+    FocusPanelField(Edit(calc::IDC_COEFFICIENT));
     FocusPanelField(box);
-    EXPECT_EQ(Text(1032), "Comments... and more");
+    EXPECT_EQ(Text(calc::IDC_COMMENTS), "Comments... and more");
 }
 
 TEST_F(PanelTest, EnterInAPanelFieldRunsResultAndEscapeLeavesThePanelOpen)
 {
     Start();
-    Click(1022);
-    Type(1015, "1.2000");
-    Type(1017, "1.2100");
-    Type(1020, "");
-    Type(1011, "0");
-    QTest::keyClick(Edit(1011), Qt::Key_Return);
-    EXPECT_FALSE(Text(1020).empty()) << "Enter in Commission ran Result";
+    Click(calc::IDC_MORE);
+    Type(calc::IDC_OPENPOS, "1.2000");
+    Type(calc::IDC_TAKEPROFIT, "1.2100");
+    Type(calc::IDC_PROFIT, "");
+    Type(calc::IDC_COMMISSION, "0");
+    QTest::keyClick(Edit(calc::IDC_COMMISSION), Qt::Key_Return);
+    EXPECT_FALSE(Text(calc::IDC_PROFIT).empty()) << "Enter in Commission ran Result";
     EXPECT_TRUE(Panel().isVisible());
 
-    QTest::keyClick(Edit(1011), Qt::Key_Escape);
+    QTest::keyClick(Edit(calc::IDC_COMMISSION), Qt::Key_Escape);
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_TRUE(Dlg().isVisible());
     EXPECT_FALSE(Dlg().PanelHidden());

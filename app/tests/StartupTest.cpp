@@ -48,24 +48,29 @@ TEST_F(StartupTest, FirstRunShowsTheDefaultTemplatesAndAppliesTheFirst)
     EXPECT_EQ(TemplateFigures(Dlg()),
               (std::array<std::string, 10>{"50.0", "2.0", "150", "200", "/1.2732", "0.00025",
                                            "-0.00025", "1", "10000", "1000"}));
-    for (const int id : {1015, 1014, 1017})
+    for (const int id : {calc::IDC_OPENPOS, calc::IDC_STOPLOSS, calc::IDC_TAKEPROFIT})
         EXPECT_EQ(Text(id), "") << id;
-    EXPECT_EQ(Text(1032), "Comments...");
+    EXPECT_EQ(Text(calc::IDC_COMMENTS), "Comments...");
 
     // Universal mode, a buy, every field editable in the field font, the
     // focus on Open Pos, the panel hidden.
-    EXPECT_TRUE(Button(1009)->isChecked());
-    EXPECT_TRUE(Button(1026)->isChecked());
-    EXPECT_FALSE(Button(1027)->isChecked());
-    for (const int id : {1016, 1018, 1015, 1017, 1014, 1019, 1020}) {
+    EXPECT_TRUE(Button(calc::IDC_MODE_UNIVERSAL)->isChecked());
+    EXPECT_TRUE(Button(calc::IDC_BUY)->isChecked());
+    EXPECT_FALSE(Button(calc::IDC_SELL)->isChecked());
+    for (const int id :
+         {calc::IDC_LEVERAGE, calc::IDC_LOTS, calc::IDC_OPENPOS, calc::IDC_TAKEPROFIT,
+          calc::IDC_STOPLOSS, calc::IDC_LOSS, calc::IDC_PROFIT}) {
         EXPECT_TRUE(Edit(id)->isEnabled() && !Edit(id)->isReadOnly()) << id;
         EXPECT_EQ(Widget(id)->property("figureFont").toString(), "field") << id;
     }
-    for (const int id : {1032, 1024, 1011, 1012, 1013, 1045, 1046, 1029, 1028, 1031, 1030})
+    for (const int id :
+         {calc::IDC_COMMENTS, calc::IDC_COEFFICIENT, calc::IDC_COMMISSION, calc::IDC_SWAP,
+          calc::IDC_DAYS, calc::IDC_PIPS_COEFF, calc::IDC_SIZE_OF_LOT, calc::IDC_ONE_PIP,
+          calc::IDC_PROFIT_PIPS, calc::IDC_LOSS_PIPS, calc::IDC_PROFIT_LOSS})
         EXPECT_EQ(Widget(id)->property("figureFont").toString(), "field") << id;
-    EXPECT_EQ(FocusIn(&Dlg()), Edit(1015));
+    EXPECT_EQ(FocusIn(&Dlg()), Edit(calc::IDC_OPENPOS));
     EXPECT_FALSE(Panel().isVisible());
-    EXPECT_EQ(Button(1022)->text(), ">>");
+    EXPECT_EQ(Button(calc::IDC_MORE)->text(), ">>");
 }
 
 TEST_F(StartupTest, FirstRunWritesTheThreeFilesAtTheCloseBox)
@@ -90,7 +95,7 @@ TEST_F(StartupTest, EscEndsTheWindowWithoutWritingAnything)
 {
     // First run: only the default template file, as start-up wrote it.
     Start();
-    QTest::keyClick(Edit(1015), Qt::Key_Escape);
+    QTest::keyClick(Edit(calc::IDC_OPENPOS), Qt::Key_Escape);
     EXPECT_FALSE(Dlg().isVisible());
     EXPECT_EQ(DataFolderEntries(), std::vector<std::string>{"template.dat"});
     EXPECT_EQ(ReadBytes(DataPath("template.dat")), std::string(tmpl::kDefaultTemplates));
@@ -100,10 +105,10 @@ TEST_F(StartupTest, EscEndsTheWindowWithoutWritingAnything)
     WriteBytes(DataPath("pos.dat"), pos);
     WriteBytes(DataPath("data.dat"), kFirstRunState);
     Restart();
-    Click(1021); // Top off
-    Click(1022); // panel open
+    Click(calc::IDC_TOP);  // Top off
+    Click(calc::IDC_MORE); // panel open
     Dlg().move(300, 200);
-    QTest::keyClick(Edit(1016), Qt::Key_Escape);
+    QTest::keyClick(Edit(calc::IDC_LEVERAGE), Qt::Key_Escape);
     EXPECT_FALSE(Dlg().isVisible());
     EXPECT_EQ(ReadBytes(DataPath("pos.dat")), pos);
     EXPECT_EQ(ReadBytes(DataPath("data.dat")), kFirstRunState);
@@ -117,8 +122,8 @@ TEST_F(StartupTest, StateIsKeptFromOneRunToTheNext)
     QTest::keyClick(TemplateList(), Qt::Key_Down); // the user picks the third template
     QTest::keyClick(TemplateList(), Qt::Key_Down);
     ASSERT_EQ(TemplateList()->currentIndex(), 2);
-    Click(1021); // Top off
-    Click(1022); // panel open
+    Click(calc::IDC_TOP);  // Top off
+    Click(calc::IDC_MORE); // panel open
     Dlg().move(312, 145);
     QCoreApplication::processEvents();
     CloseBox();
@@ -136,7 +141,7 @@ TEST_F(StartupTest, StateIsKeptFromOneRunToTheNext)
     EXPECT_FALSE(Dlg().TopMost());
     EXPECT_FALSE(Dlg().windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(Panel().isVisible());
-    EXPECT_EQ(Button(1022)->text(), "<<");
+    EXPECT_EQ(Button(calc::IDC_MORE)->text(), "<<");
     EXPECT_EQ(Panel().frameGeometry().left(), Dlg().frameGeometry().right() + 1);
 }
 
@@ -158,7 +163,7 @@ TEST_P(StoredIndexTest, SelectsATemplateOfTheList)
     EXPECT_FALSE(guard.Opened()) << "start-up opened a dialog";
     EXPECT_EQ(TemplateList()->currentIndex(), GetParam().selected);
     EXPECT_EQ(tmpl::g_nTemplate, GetParam().selected);
-    EXPECT_EQ(Text(1016), std::string(GetParam().selected == 2 ? "150" : "50.0"));
+    EXPECT_EQ(Text(calc::IDC_LEVERAGE), std::string(GetParam().selected == 2 ? "150" : "50.0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StoredIndexTest,
@@ -249,7 +254,7 @@ TEST_F(StartupTest, TemplateFileWithLfLineEndsShowsItsTemplatesAndIsNotRewritten
     ASSERT_EQ(TemplateList()->count(), 3);
     EXPECT_EQ(TemplateList()->itemText(0), "A");
     EXPECT_EQ(TemplateList()->itemText(1), "B");
-    EXPECT_EQ(Text(1016), "1");
+    EXPECT_EQ(Text(calc::IDC_LEVERAGE), "1");
     CloseBox();
     EXPECT_FALSE(guard.Opened());
     EXPECT_EQ(ReadBytes(path), file);
@@ -296,22 +301,24 @@ TEST_F(StartupTest, CloseWithChangesKeepsTheOtherWritersVersionAndSaysWhere)
 TEST_F(StartupTest, ClearEmptiesTheWorkCellsOnly)
 {
     Start();
-    Type(1015, "1.2000");
-    Type(1017, "1.2100");
-    Type(1014, "1.1950");
-    Type(1019, "");
-    Type(1020, "");
-    Click(1001);
-    ASSERT_FALSE(Text(1019).empty()); // the loss and the derived figures were computed
-    ASSERT_FALSE(Text(1020).empty());
-    ASSERT_FALSE(Text(1029).empty());
-    Click(1065);
-    for (const int id : {1015, 1017, 1014, 1019, 1020, 1029, 1028, 1031, 1030})
+    Type(calc::IDC_OPENPOS, "1.2000");
+    Type(calc::IDC_TAKEPROFIT, "1.2100");
+    Type(calc::IDC_STOPLOSS, "1.1950");
+    Type(calc::IDC_LOSS, "");
+    Type(calc::IDC_PROFIT, "");
+    Click(calc::IDC_RESULT);
+    ASSERT_FALSE(Text(calc::IDC_LOSS).empty()); // the loss and the derived figures were computed
+    ASSERT_FALSE(Text(calc::IDC_PROFIT).empty());
+    ASSERT_FALSE(Text(calc::IDC_ONE_PIP).empty());
+    Click(calc::IDC_CLEAR);
+    for (const int id : {calc::IDC_OPENPOS, calc::IDC_TAKEPROFIT, calc::IDC_STOPLOSS,
+                         calc::IDC_LOSS, calc::IDC_PROFIT, calc::IDC_ONE_PIP, calc::IDC_PROFIT_PIPS,
+                         calc::IDC_LOSS_PIPS, calc::IDC_PROFIT_LOSS})
         EXPECT_EQ(Text(id), "") << id;
-    EXPECT_EQ(Text(1016), "50.0");
-    EXPECT_EQ(Text(1018), "2.0");
-    EXPECT_EQ(Text(1012), "-0.00025");
-    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(Text(calc::IDC_LEVERAGE), "50.0");
+    EXPECT_EQ(Text(calc::IDC_LOTS), "2.0");
+    EXPECT_EQ(Text(calc::IDC_SWAP), "-0.00025");
+    EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 }
 
 } // namespace

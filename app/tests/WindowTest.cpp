@@ -4,6 +4,7 @@
 
 #include "RowTag.h"
 #include "app/Platform.h"
+#include "res/DialogTemplates.h"
 #include "storage/Report.h"
 #include "templates/TemplateFile.h"
 #include "templates/TemplateGlobals.h"
@@ -36,20 +37,21 @@ TEST_F(WindowTest, TopTogglesTheBandWithoutRecreatingTheWindow)
     EXPECT_TRUE(Dlg().TopMost());
     EXPECT_TRUE(handle->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(Dlg().windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Button(1021)->property("pinIcon").toInt(), 134);
-    EXPECT_EQ(Button(1021)->icon().cacheKey(), Dlg().TopMostIcon().cacheKey());
-    Click(1022); // the panel is open while the band changes
+    EXPECT_EQ(Button(calc::IDC_TOP)->property("pinIcon").toInt(), res::IDI_TOPMOST);
+    EXPECT_EQ(Button(calc::IDC_TOP)->icon().cacheKey(), Dlg().TopMostIcon().cacheKey());
+    Click(calc::IDC_MORE); // the panel is open while the band changes
 
     for (const bool topMost : {false, true, false}) {
-        Click(1021);
+        Click(calc::IDC_TOP);
         EXPECT_EQ(Dlg().windowHandle(), handle);
         EXPECT_EQ(Dlg().winId(), id);
         EXPECT_TRUE(Dlg().isVisible());
         EXPECT_EQ(Dlg().TopMost(), topMost);
         EXPECT_EQ(bool(handle->flags() & Qt::WindowStaysOnTopHint), topMost);
         EXPECT_EQ(bool(Dlg().windowFlags() & Qt::WindowStaysOnTopHint), topMost);
-        EXPECT_EQ(Button(1021)->property("pinIcon").toInt(), topMost ? 134 : 133);
-        EXPECT_EQ(Button(1021)->icon().cacheKey(),
+        EXPECT_EQ(Button(calc::IDC_TOP)->property("pinIcon").toInt(),
+                  topMost ? res::IDI_TOPMOST : res::IDI_NOT_TOPMOST);
+        EXPECT_EQ(Button(calc::IDC_TOP)->icon().cacheKey(),
                   (topMost ? Dlg().TopMostIcon() : Dlg().NotTopMostIcon()).cacheKey());
         // The panel still belongs to the same window.
         EXPECT_TRUE(Panel().isVisible());
@@ -60,19 +62,19 @@ TEST_F(WindowTest, TopTogglesTheBandWithoutRecreatingTheWindow)
 TEST_F(WindowTest, TopStateSurvivesARestart)
 {
     Start();
-    Click(1021);
+    Click(calc::IDC_TOP);
     CloseBox();
     Restart();
     EXPECT_FALSE(Dlg().TopMost());
     EXPECT_FALSE(Dlg().windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Button(1021)->property("pinIcon").toInt(), 133);
+    EXPECT_EQ(Button(calc::IDC_TOP)->property("pinIcon").toInt(), res::IDI_NOT_TOPMOST);
 
-    Click(1021);
+    Click(calc::IDC_TOP);
     CloseBox();
     Restart();
     EXPECT_TRUE(Dlg().TopMost());
     EXPECT_TRUE(Dlg().windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Button(1021)->property("pinIcon").toInt(), 134);
+    EXPECT_EQ(Button(calc::IDC_TOP)->property("pinIcon").toInt(), res::IDI_TOPMOST);
 }
 
 // --- Tooltips ----------------------------------------------------------------
@@ -93,20 +95,29 @@ TEST_P(ToolTipTest, ControlCarriesItsText)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ToolTipTest,
-    ::testing::Values(
-        TipCase{"universal_mode", 1009, "Smart calculate mode"},
-        TipCase{"open_pos", 1003, "Open position"}, TipCase{"stop_loss", 1004, "Stop Loss"},
-        TipCase{"take_profit", 1005, "Take Profit"}, TipCase{"lots", 1002, "Quantity lots"},
-        TipCase{"leverage", 1008, "Leverage"}, TipCase{"loss", 1006, "Loss"},
-        TipCase{"profit", 1007, "Profit"}, TipCase{"save", 1069, "Save all info"},
-        TipCase{"top", 1021, "Top / Non-top toggle"}, TipCase{"result", 1001, "Calculate (Enter)"},
-        TipCase{"clear", 1065, "Clear work's cells"},
-        TipCase{"more", 1022, "Show / Hide more setting"}, TipCase{"buy", 1026, "Buy lots"},
-        TipCase{"sell", 1027, "Sell lots"}, TipCase{"template_list", 1023, "Tmplates"},
-        // No tooltip on the edit fields or anywhere on the panel.
-        TipCase{"edit_open_pos", 1015, ""}, TipCase{"edit_leverage", 1016, ""},
-        TipCase{"edit_profit", 1020, ""}, TipCase{"panel_swap", 1012, ""},
-        TipCase{"panel_comments", 1032, ""}, TipCase{"panel_one_pip", 1029, ""}),
+    ::testing::Values(TipCase{"universal_mode", calc::IDC_MODE_UNIVERSAL, "Smart calculate mode"},
+                      TipCase{"open_pos", calc::IDC_MODE_OPENPOS, "Open position"},
+                      TipCase{"stop_loss", calc::IDC_MODE_STOPLOSS, "Stop Loss"},
+                      TipCase{"take_profit", calc::IDC_MODE_TAKEPROFIT, "Take Profit"},
+                      TipCase{"lots", calc::IDC_MODE_LOTS, "Quantity lots"},
+                      TipCase{"leverage", calc::IDC_MODE_LEVERAGE, "Leverage"},
+                      TipCase{"loss", calc::IDC_MODE_LOSS, "Loss"},
+                      TipCase{"profit", calc::IDC_MODE_PROFIT, "Profit"},
+                      TipCase{"save", calc::IDC_SAVE, "Save all info"},
+                      TipCase{"top", calc::IDC_TOP, "Top / Non-top toggle"},
+                      TipCase{"result", calc::IDC_RESULT, "Calculate (Enter)"},
+                      TipCase{"clear", calc::IDC_CLEAR, "Clear work's cells"},
+                      TipCase{"more", calc::IDC_MORE, "Show / Hide more setting"},
+                      TipCase{"buy", calc::IDC_BUY, "Buy lots"},
+                      TipCase{"sell", calc::IDC_SELL, "Sell lots"},
+                      TipCase{"template_list", calc::IDC_TEMPLATE, "Tmplates"},
+                      // No tooltip on the edit fields or anywhere on the panel.
+                      TipCase{"edit_open_pos", calc::IDC_OPENPOS, ""},
+                      TipCase{"edit_leverage", calc::IDC_LEVERAGE, ""},
+                      TipCase{"edit_profit", calc::IDC_PROFIT, ""},
+                      TipCase{"panel_swap", calc::IDC_SWAP, ""},
+                      TipCase{"panel_comments", calc::IDC_COMMENTS, ""},
+                      TipCase{"panel_one_pip", calc::IDC_ONE_PIP, ""}),
     qvtest::RowTag());
 
 TEST_F(WindowTest, PanelHasNoToolTipAnywhere)
@@ -166,7 +177,7 @@ TEST_F(WindowTest, ContextMenuOfTheBackgroundAndF1OpenTheAboutBox)
 
     // F1.
     guitest::AnswerNextModal([](QWidget* box) { box->close(); });
-    QTest::keyClick(Edit(1015), Qt::Key_F1);
+    QTest::keyClick(Edit(calc::IDC_OPENPOS), Qt::Key_F1);
     EXPECT_TRUE(guitest::LastAnswerRan());
 
     // Right click on the background: one item, "&About Calculator...".
@@ -233,7 +244,7 @@ class SaveTest : public CalcWindowTest {
             guitest::ClickButton(box, answer);
         });
         const std::time_t from = std::time(nullptr);
-        Click(1069);
+        Click(calc::IDC_SAVE);
         const std::time_t to = std::time(nullptr);
         EXPECT_EQ(caption, "Save info");
         *report = ReportBetween(shown, from, to);
@@ -256,7 +267,7 @@ class SaveTest : public CalcWindowTest {
     }
     void TypeComment()
     {
-        Click(1022);
+        Click(calc::IDC_MORE);
         FocusPanelField(Comments());
         QTest::keyClicks(Comments(), "hedge");
         QTest::keyClick(Comments(), Qt::Key_Return);
@@ -274,14 +285,14 @@ TEST_F(SaveTest, ReportIsShownThenAppendedTwiceToOneFile)
 
     std::string first, second;
     Save("OK", chosen, &first);
-    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
     EXPECT_EQ(ReadBytes(file), first);
     Save("OK", chosen, &second);
     EXPECT_EQ(ReadBytes(file), first + second);
     const auto bytes = ReadBytes(file);
     ASSERT_TRUE(bytes && !bytes->empty());
     EXPECT_EQ(bytes->back(), '-') << "no line break after the last report";
-    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 }
 
 TEST_F(SaveTest, CancelWritesNothing)
@@ -297,14 +308,14 @@ TEST_F(SaveTest, CancelWritesNothing)
             guitest::ClickButton(box, "Cancel");
             guard = new UnexpectedModalGuard; // a save dialog must not follow
         });
-        Click(1069);
+        Click(calc::IDC_SAVE);
         ASSERT_NE(guard, nullptr);
         EXPECT_FALSE(guard->Opened());
         delete guard;
     }
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(QDir::current().entryList(QDir::Files), before);
-    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 }
 
 TEST_F(SaveTest, FileThatCannotBeWrittenIsReported)
@@ -324,10 +335,10 @@ TEST_F(SaveTest, FileThatCannotBeWrittenIsReported)
         });
         guitest::ClickButton(box, "OK");
     });
-    Click(1069);
+    Click(calc::IDC_SAVE);
     EXPECT_TRUE(failure.contains(file)) << failure.toStdString();
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(FocusIn(&Dlg()), Button(1001));
+    EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 }
 
 struct SaveReportRow {
@@ -422,23 +433,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, ChoosingATemplateWritesItsTenFiguresOnly)
 {
     Start();
-    Type(1015, "1.3000");
-    Type(1017, "1.3100");
-    Type(1014, "1.2950");
-    Click(1004); // Stop Loss mode: Stop Loss read-only, Take Profit and Profit disabled
+    Type(calc::IDC_OPENPOS, "1.3000");
+    Type(calc::IDC_TAKEPROFIT, "1.3100");
+    Type(calc::IDC_STOPLOSS, "1.2950");
+    Click(calc::IDC_MODE_STOPLOSS); // Stop Loss mode: Stop Loss read-only, Take Profit and Profit
+                                    // disabled
     TemplateList()->setFocus();
     QTest::keyClick(TemplateList(), Qt::Key_Down);
     EXPECT_EQ(tmpl::g_nTemplate, 1);
-    const char* expected[][2] = {{"1016", "100.0"},    {"1018", "1.0"},    {"1019", "100"},
-                                 {"1020", "200"},      {"1024", "1.0"},    {"1011", "0.00025"},
-                                 {"1012", "-0.00025"}, {"1013", "0"},      {"1045", "10000"},
-                                 {"1046", "1000"},     {"1015", "1.3000"}, {"1017", "1.3100"},
-                                 {"1014", "1.2950"},   {"1029", ""}};
+    const struct {
+        int id;
+        const char* text;
+    } expected[] = {{calc::IDC_LEVERAGE, "100.0"},   {calc::IDC_LOTS, "1.0"},
+                    {calc::IDC_LOSS, "100"},         {calc::IDC_PROFIT, "200"},
+                    {calc::IDC_COEFFICIENT, "1.0"},  {calc::IDC_COMMISSION, "0.00025"},
+                    {calc::IDC_SWAP, "-0.00025"},    {calc::IDC_DAYS, "0"},
+                    {calc::IDC_PIPS_COEFF, "10000"}, {calc::IDC_SIZE_OF_LOT, "1000"},
+                    {calc::IDC_OPENPOS, "1.3000"},   {calc::IDC_TAKEPROFIT, "1.3100"},
+                    {calc::IDC_STOPLOSS, "1.2950"},  {calc::IDC_ONE_PIP, ""}};
     for (const auto& e : expected)
-        EXPECT_EQ(Text(std::atoi(e[0])), e[1]) << e[0];
+        EXPECT_EQ(Text(e.id), e.text) << e.id;
     EXPECT_EQ(Dlg().Core().Mode(), 5);
     EXPECT_TRUE(Dlg().Core().IsBuy());
-    EXPECT_FALSE(Edit(1020)->isEnabled());
+    EXPECT_FALSE(Edit(calc::IDC_PROFIT)->isEnabled());
 }
 
 TEST_F(WindowTest, EditTemplateItemRunsTheDialogThenReappliesTheChosenTemplate)
@@ -446,7 +463,7 @@ TEST_F(WindowTest, EditTemplateItemRunsTheDialogThenReappliesTheChosenTemplate)
     Start();
     TemplateList()->setFocus();
     QTest::keyClick(TemplateList(), Qt::Key_Down); // EURUSD
-    Type(1016, "7");
+    Type(calc::IDC_LEVERAGE, "7");
     QString title;
     guitest::AnswerNextModal([&](QWidget* dialog) {
         title = dialog->windowTitle();
@@ -458,7 +475,7 @@ TEST_F(WindowTest, EditTemplateItemRunsTheDialogThenReappliesTheChosenTemplate)
     EXPECT_EQ(TemplateList()->count(), 4);
     EXPECT_EQ(TemplateList()->currentIndex(), 1);
     EXPECT_EQ(TemplateList()->itemText(3), "Edit template...");
-    EXPECT_EQ(Text(1016), "100.0") << "the chosen template was applied again";
+    EXPECT_EQ(Text(calc::IDC_LEVERAGE), "100.0") << "the chosen template was applied again";
 }
 
 // --- Platform --------------------------------------------------------------------

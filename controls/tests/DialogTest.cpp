@@ -1,8 +1,9 @@
 // The window layer: dialog units, dialogs built from their templates, the
 // edit field's refusals and byte-offset selections.
+#include "controls/Dialog.h"
 #include "GuiTestSupport.h"
 #include "RowTag.h"
-#include "controls/Dialog.h"
+#include "calc/CalcIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,23 +313,36 @@ TEST_P(RadioTest, ExactlyOneModeButtonIsChecked)
     const RadioCase& c = GetParam();
     controls::CDialog dlg(res::IDD_CALCULATOR);
     ASSERT_TRUE(dlg.Create());
-    dlg.SetChecked(1009, true);
+    dlg.SetChecked(calc::IDC_MODE_UNIVERSAL, true);
     for (int id : c.clicks)
         QTest::mouseClick(dlg.GetDlgItem(id), Qt::LeftButton);
     if (c.set)
         dlg.SetChecked(c.set, true);
-    for (int id : {1009, 1008, 1002, 1003, 1004, 1005, 1006, 1007})
+    for (int id : {calc::IDC_MODE_UNIVERSAL, calc::IDC_MODE_LEVERAGE, calc::IDC_MODE_LOTS,
+                   calc::IDC_MODE_OPENPOS, calc::IDC_MODE_STOPLOSS, calc::IDC_MODE_TAKEPROFIT,
+                   calc::IDC_MODE_LOSS, calc::IDC_MODE_PROFIT})
         EXPECT_EQ(dlg.IsChecked(id), id == c.checked) << "button " << id;
     // Buy and Sell are check boxes of their own, outside the group.
-    EXPECT_FALSE(dlg.IsChecked(1027));
+    EXPECT_FALSE(dlg.IsChecked(calc::IDC_SELL));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Radio, RadioTest,
-    ::testing::Values(RadioCase{"start", {}, 0, 1009}, RadioCase{"click_other", {1004}, 0, 1004},
-                      RadioCase{"click_checked_keeps_it", {1004, 1004}, 0, 1004},
-                      RadioCase{"click_two", {1004, 1007}, 0, 1007},
-                      RadioCase{"program_checks_one", {1004}, 1008, 1008}),
+    ::testing::Values(RadioCase{"start", {}, 0, calc::IDC_MODE_UNIVERSAL},
+                      RadioCase{
+                          "click_other", {calc::IDC_MODE_STOPLOSS}, 0, calc::IDC_MODE_STOPLOSS},
+                      RadioCase{"click_checked_keeps_it",
+                                {calc::IDC_MODE_STOPLOSS, calc::IDC_MODE_STOPLOSS},
+                                0,
+                                calc::IDC_MODE_STOPLOSS},
+                      RadioCase{"click_two",
+                                {calc::IDC_MODE_STOPLOSS, calc::IDC_MODE_PROFIT},
+                                0,
+                                calc::IDC_MODE_PROFIT},
+                      RadioCase{"program_checks_one",
+                                {calc::IDC_MODE_STOPLOSS},
+                                calc::IDC_MODE_LEVERAGE,
+                                calc::IDC_MODE_LEVERAGE}),
     qvtest::RowTag());
 
 // --- Edit fields --------------------------------------------------------------------------
@@ -401,20 +415,25 @@ const std::string kLong(40, '8');
 INSTANTIATE_TEST_SUITE_P(
     Refuse, RefuseTest,
     ::testing::Values(
-        RefuseCase{"typed_pipe_dropped", 1019, "|", Input::Typed, "", "1|2", "12"},
-        RefuseCase{"pasted_pipe_refused", 1019, "|", Input::PastedWithKeys, "12", "3|4", "12"},
-        RefuseCase{"menu_pasted_pipe_refused", 1019, "|", Input::PastedFromMenu, "12", "3|4", "12"},
-        RefuseCase{"pasted_line_break_refused", 1019, "|\r\n", Input::PastedWithKeys, "12", "3\r\n",
+        RefuseCase{"typed_pipe_dropped", calc::IDC_LOSS, "|", Input::Typed, "", "1|2", "12"},
+        RefuseCase{"pasted_pipe_refused", calc::IDC_LOSS, "|", Input::PastedWithKeys, "12", "3|4",
                    "12"},
-        RefuseCase{"clean_paste_taken", 1019, "|", Input::PastedWithKeys, "12", "34", "1234"},
-        RefuseCase{"clean_menu_paste_taken", 1019, "|", Input::PastedFromMenu, "12", "34", "1234"},
-        RefuseCase{"nothing_refused", 1019, "", Input::Typed, "", "1|2", "1|2"},
-        RefuseCase{"typing_beside_program_pipe", 1019, "|", Input::Typed, "1|2", "3|", "1|23"},
+        RefuseCase{"menu_pasted_pipe_refused", calc::IDC_LOSS, "|", Input::PastedFromMenu, "12",
+                   "3|4", "12"},
+        RefuseCase{"pasted_line_break_refused", calc::IDC_LOSS, "|\r\n", Input::PastedWithKeys,
+                   "12", "3\r\n", "12"},
+        RefuseCase{"clean_paste_taken", calc::IDC_LOSS, "|", Input::PastedWithKeys, "12", "34",
+                   "1234"},
+        RefuseCase{"clean_menu_paste_taken", calc::IDC_LOSS, "|", Input::PastedFromMenu, "12", "34",
+                   "1234"},
+        RefuseCase{"nothing_refused", calc::IDC_LOSS, "", Input::Typed, "", "1|2", "1|2"},
+        RefuseCase{"typing_beside_program_pipe", calc::IDC_LOSS, "|", Input::Typed, "1|2", "3|",
+                   "1|23"},
         // Program text wider than the field does not open the door.
-        RefuseCase{"pipe_after_long_program_text", 1016, "|", Input::Typed, kLong.c_str(), "|",
-                   kLong.c_str()},
-        RefuseCase{"pipe_pasted_after_long_program_text", 1016, "|", Input::PastedWithKeys,
-                   kLong.c_str(), "|", kLong.c_str()}),
+        RefuseCase{"pipe_after_long_program_text", calc::IDC_LEVERAGE, "|", Input::Typed,
+                   kLong.c_str(), "|", kLong.c_str()},
+        RefuseCase{"pipe_pasted_after_long_program_text", calc::IDC_LEVERAGE, "|",
+                   Input::PastedWithKeys, kLong.c_str(), "|", kLong.c_str()}),
     qvtest::RowTag());
 
 struct WidthCase {
@@ -456,12 +475,13 @@ const std::string kLongMinusOne(39, '8');
 INSTANTIATE_TEST_SUITE_P(
     Width, WidthTest,
     ::testing::Values(
-        WidthCase{"typing_stops_at_the_width", 1016, "", 0, kLong.c_str(), nullptr},
-        WidthCase{"scrolling_field_takes_all", 1019, "", 0, kLong.c_str(), kLong.c_str()},
-        WidthCase{"long_program_text_takes_no_more", 1016, kLong.c_str(), 0, "9", kLong.c_str()},
-        WidthCase{"long_program_text_can_be_shortened", 1016, kLong.c_str(), 1, "",
+        WidthCase{"typing_stops_at_the_width", calc::IDC_LEVERAGE, "", 0, kLong.c_str(), nullptr},
+        WidthCase{"scrolling_field_takes_all", calc::IDC_LOSS, "", 0, kLong.c_str(), kLong.c_str()},
+        WidthCase{"long_program_text_takes_no_more", calc::IDC_LEVERAGE, kLong.c_str(), 0, "9",
+                  kLong.c_str()},
+        WidthCase{"long_program_text_can_be_shortened", calc::IDC_LEVERAGE, kLong.c_str(), 1, "",
                   kLongMinusOne.c_str()},
-        WidthCase{"short_text_grows", 1016, "1.", 0, "5", "1.5"}),
+        WidthCase{"short_text_grows", calc::IDC_LEVERAGE, "1.", 0, "5", "1.5"}),
     qvtest::RowTag());
 
 // Program text wider than a field that does not scroll (or is read-only) is
@@ -502,13 +522,13 @@ TEST_P(ShownTest, LongProgramTextIsShownWholeWhereTheFieldCannotScroll)
     EXPECT_TRUE(e->toolTip().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shown, ShownTest,
-                         ::testing::Values(ShownCase{"narrow_field", 1016, false, true},
-                                           ShownCase{"narrow_read_only_field", 1016, true, true},
-                                           ShownCase{"scrolling_field", 1019, false, false},
-                                           ShownCase{"scrolling_read_only_field", 1019, true,
-                                                     true}),
-                         qvtest::RowTag());
+INSTANTIATE_TEST_SUITE_P(
+    Shown, ShownTest,
+    ::testing::Values(ShownCase{"narrow_field", calc::IDC_LEVERAGE, false, true},
+                      ShownCase{"narrow_read_only_field", calc::IDC_LEVERAGE, true, true},
+                      ShownCase{"scrolling_field", calc::IDC_LOSS, false, false},
+                      ShownCase{"scrolling_read_only_field", calc::IDC_LOSS, true, true}),
+    qvtest::RowTag());
 
 // --- Selection by byte offsets ---------------------------------------------------------------
 
@@ -524,10 +544,10 @@ class SetSelTest : public EditFieldTest, public ::testing::WithParamInterface<Se
 TEST_P(SetSelTest, ByteOffsetsSelectWholeCharacters)
 {
     const SelCase& c = GetParam();
-    m_dlg->SetDlgItemText(1019, c.text);
-    m_dlg->SetSel(1019, c.start, c.end);
-    EXPECT_EQ(controls::Ss(Edit(1019)->selectedText()), c.selected);
-    EXPECT_EQ(m_dlg->GetDlgItemText(1019), c.text);
+    m_dlg->SetDlgItemText(calc::IDC_LOSS, c.text);
+    m_dlg->SetSel(calc::IDC_LOSS, c.start, c.end);
+    EXPECT_EQ(controls::Ss(Edit(calc::IDC_LOSS)->selectedText()), c.selected);
+    EXPECT_EQ(m_dlg->GetDlgItemText(calc::IDC_LOSS), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

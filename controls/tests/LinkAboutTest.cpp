@@ -356,10 +356,10 @@ TEST_P(AboutLinks, CarryTheirTargetsAndTooltips)
 
 INSTANTIATE_TEST_SUITE_P(
     Links, AboutLinks,
-    ::testing::Values(AboutLinkCase{"support", 1075, "Support", "mailto:support@quorvane.example",
-                                    "Send email to support"},
-                      AboutLinkCase{"home_page", 1076, "Home page", "http://www.quorvane.example/",
-                                    "Go to Home page"}),
+    ::testing::Values(AboutLinkCase{"support", controls::IDC_SUPPORT, "Support",
+                                    "mailto:support@quorvane.example", "Send email to support"},
+                      AboutLinkCase{"home_page", controls::IDC_HOMEPAGE, "Home page",
+                                    "http://www.quorvane.example/", "Go to Home page"}),
     qvtest::RowTag());
 
 struct AboutCloseCase {

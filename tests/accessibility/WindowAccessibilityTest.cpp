@@ -13,6 +13,7 @@
 
 #include "GuiTestSupport.h"
 #include "RowTag.h"
+#include "calc/CalcIds.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,12 +128,30 @@ void PrintTo(const CheckCase& c, std::ostream* os)
 }
 
 const CheckCase kChecks[] = {
-    {"StopLossMode", 1004, 1004, {1002, 1003, 1005, 1006, 1007, 1008, 1009}},
-    {"TakeProfitMode", 1005, 1005, {1002, 1003, 1004, 1006, 1007, 1008, 1009}},
-    {"LossMode", 1006, 1006, {1002, 1003, 1004, 1005, 1007, 1008, 1009}},
-    {"ProfitMode", 1007, 1007, {1002, 1003, 1004, 1005, 1006, 1008, 1009}},
-    {"Sell", 1027, 1027, {1026}},
-    {"Buy", 1026, 1026, {1027}},
+    {"StopLossMode",
+     calc::IDC_MODE_STOPLOSS,
+     calc::IDC_MODE_STOPLOSS,
+     {calc::IDC_MODE_LOTS, calc::IDC_MODE_OPENPOS, calc::IDC_MODE_TAKEPROFIT, calc::IDC_MODE_LOSS,
+      calc::IDC_MODE_PROFIT, calc::IDC_MODE_LEVERAGE, calc::IDC_MODE_UNIVERSAL}},
+    {"TakeProfitMode",
+     calc::IDC_MODE_TAKEPROFIT,
+     calc::IDC_MODE_TAKEPROFIT,
+     {calc::IDC_MODE_LOTS, calc::IDC_MODE_OPENPOS, calc::IDC_MODE_STOPLOSS, calc::IDC_MODE_LOSS,
+      calc::IDC_MODE_PROFIT, calc::IDC_MODE_LEVERAGE, calc::IDC_MODE_UNIVERSAL}},
+    {"LossMode",
+     calc::IDC_MODE_LOSS,
+     calc::IDC_MODE_LOSS,
+     {calc::IDC_MODE_LOTS, calc::IDC_MODE_OPENPOS, calc::IDC_MODE_STOPLOSS,
+      calc::IDC_MODE_TAKEPROFIT, calc::IDC_MODE_PROFIT, calc::IDC_MODE_LEVERAGE,
+      calc::IDC_MODE_UNIVERSAL}},
+    {"ProfitMode",
+     calc::IDC_MODE_PROFIT,
+     calc::IDC_MODE_PROFIT,
+     {calc::IDC_MODE_LOTS, calc::IDC_MODE_OPENPOS, calc::IDC_MODE_STOPLOSS,
+      calc::IDC_MODE_TAKEPROFIT, calc::IDC_MODE_LOSS, calc::IDC_MODE_LEVERAGE,
+      calc::IDC_MODE_UNIVERSAL}},
+    {"Sell", calc::IDC_SELL, calc::IDC_SELL, {calc::IDC_BUY}},
+    {"Buy", calc::IDC_BUY, calc::IDC_BUY, {calc::IDC_SELL}},
 };
 
 class ButtonState : public WindowsTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -142,8 +161,8 @@ TEST_P(ButtonState, ReportedCheckedAfterClick)
     const CheckCase& c = GetParam();
     Calc().show();
     // Start from the other direction so that both directions change state.
-    if (c.clicked == 1026)
-        Calc().Item<QAbstractButton>(1027)->click();
+    if (c.clicked == calc::IDC_BUY)
+        Calc().Item<QAbstractButton>(calc::IDC_SELL)->click();
     Calc().Item<QAbstractButton>(c.clicked)->click();
     QApplication::processEvents();
     EXPECT_TRUE(a11y::AccessibleChecked(Calc().GetDlgItem(c.checked)));
@@ -156,8 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ButtonState, ::testing::ValuesIn(kChecks), qvt
 TEST_F(WindowsTest, UniversalModeIsReportedCheckedAtStart)
 {
     Calc().show();
-    EXPECT_TRUE(a11y::AccessibleChecked(Calc().GetDlgItem(1009)));
-    for (int id : {1002, 1003, 1004, 1005, 1006, 1007, 1008})
+    EXPECT_TRUE(a11y::AccessibleChecked(Calc().GetDlgItem(calc::IDC_MODE_UNIVERSAL)));
+    for (int id : {calc::IDC_MODE_LOTS, calc::IDC_MODE_OPENPOS, calc::IDC_MODE_STOPLOSS,
+                   calc::IDC_MODE_TAKEPROFIT, calc::IDC_MODE_LOSS, calc::IDC_MODE_PROFIT,
+                   calc::IDC_MODE_LEVERAGE})
         EXPECT_FALSE(a11y::AccessibleChecked(Calc().GetDlgItem(id))) << id;
 }
 

@@ -1,9 +1,10 @@
 // The Edit Template and New Template dialogs over the template list, on real
 // widgets: what they show, what they store, and what Cancel undoes.
+#include "templates/ui/EditTemplate.h"
 #include "GuiTestSupport.h"
 #include "RowTag.h"
 #include "TemplateTestSupport.h"
-#include "templates/ui/EditTemplate.h"
+#include "calc/CalcIds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -139,7 +140,8 @@ TEST_F(EditTemplateTest, SecondRunStartsAfresh)
     tmpl::g_arrTemplates[1] = "Short|1|2|";
     CEditTemplate dlg;
     guitest::AnswerNextModal([&](QWidget* modal) {
-        TypeOver(dlg.GetDlgItem(1046), dlg.Item<QLineEdit>(1046), QStringLiteral("5"));
+        TypeOver(dlg.GetDlgItem(calc::IDC_SIZE_OF_LOT), dlg.Item<QLineEdit>(calc::IDC_SIZE_OF_LOT),
+                 QStringLiteral("5"));
         guitest::ClickButton(modal, QStringLiteral("Cancel"));
     });
     EXPECT_EQ(dlg.DoModal(), controls::IDCANCEL);
@@ -147,7 +149,8 @@ TEST_F(EditTemplateTest, SecondRunStartsAfresh)
     guitest::AnswerNextModal([&](QWidget* modal) {
         EXPECT_EQ(controls::Ss(ComboEdit(dlg)->text()), "Short");
         EXPECT_EQ(FigureTexts(dlg), (Figures{"1", "2", "", "", "", "", "", "", "", ""}));
-        TypeOver(dlg.GetDlgItem(1013), dlg.Item<QLineEdit>(1013), QStringLiteral("7"));
+        TypeOver(dlg.GetDlgItem(calc::IDC_DAYS), dlg.Item<QLineEdit>(calc::IDC_DAYS),
+                 QStringLiteral("7"));
         guitest::ClickButton(modal, QStringLiteral("OK"));
     });
     EXPECT_EQ(dlg.DoModal(), controls::IDOK);
@@ -168,8 +171,8 @@ TEST_P(ConfirmTest, RenamedTemplateIsStoredUnderTheNewName)
 {
     Open(1);
     const ConfirmCase& c = GetParam();
-    Type(1047, QString::fromLatin1(c.name));
-    Type(1024, QStringLiteral("2.5"));
+    Type(tmplui::IDC_TEMPLATE_COMBO, QString::fromLatin1(c.name));
+    Type(calc::IDC_COEFFICIENT, QStringLiteral("2.5"));
     if (c.enterIn == 0)
         Click(controls::IDOK);
     else
@@ -188,18 +191,19 @@ TEST_P(ConfirmTest, RenamedTemplateIsStoredUnderTheNewName)
 INSTANTIATE_TEST_SUITE_P(
     Confirm, ConfirmTest,
     ::testing::Values(ConfirmCase{"ok_button", "GBPUSD: Renamed", 0},
-                      ConfirmCase{"enter_in_name", "GBPUSD: Renamed", 1047},
-                      ConfirmCase{"enter_in_figure", "GBPUSD: Renamed", 1016},
+                      ConfirmCase{"enter_in_name", "GBPUSD: Renamed", tmplui::IDC_TEMPLATE_COMBO},
+                      ConfirmCase{"enter_in_figure", "GBPUSD: Renamed", calc::IDC_LEVERAGE},
                       ConfirmCase{"duplicate_name_ok_button", "EURCHF: Leverage 150", 0},
-                      ConfirmCase{"duplicate_name_enter_in_name", "EURCHF: Leverage 150", 1047},
-                      ConfirmCase{"empty_name", "", 1047}),
+                      ConfirmCase{"duplicate_name_enter_in_name", "EURCHF: Leverage 150",
+                                  tmplui::IDC_TEMPLATE_COMBO},
+                      ConfirmCase{"empty_name", "", tmplui::IDC_TEMPLATE_COMBO}),
     qvtest::RowTag());
 
 TEST_F(EditTemplateTest, ChangedFigureSurvivesSwitchingAwayAndBack)
 {
     Open(0);
-    Type(1016, QStringLiteral("77"));
-    Type(1020, QString());
+    Type(calc::IDC_LEVERAGE, QStringLiteral("77"));
+    Type(calc::IDC_PROFIT, QString());
     ChooseItem(NameCombo(Dlg()), 2);
     ExpectShows(Default(2).name, Default(2).figures, 2);
     Figures f = Default(0).figures;
@@ -215,7 +219,7 @@ TEST_F(EditTemplateTest, ChangedFigureSurvivesSwitchingAwayAndBack)
 TEST_F(EditTemplateTest, RenamedTemplateChosenAgainShowsItsFormerName)
 {
     Open(0);
-    Type(1047, QStringLiteral("Renamed A"));
+    Type(tmplui::IDC_TEMPLATE_COMBO, QStringLiteral("Renamed A"));
     ChooseItem(NameCombo(Dlg()), 1);
     // The switch stored the typed name; the list part was not refilled.
     EXPECT_EQ(tmpl::g_arrTemplates[0], Line("Renamed A", Default(0).figures));
@@ -262,10 +266,10 @@ TEST_P(NewTest, NewTemplateIsAddedLastAndCancelRemovesItAgain)
         auto* nd = qobject_cast<controls::CDialog*>(modal);
         ASSERT_NE(nd, nullptr);
         EXPECT_EQ(nd->windowTitle(), QStringLiteral("New Template"));
-        EXPECT_EQ(nd->focusWidget(), nd->GetDlgItem(1048));
-        EXPECT_EQ(nd->GetDlgItemText(1048), "");
+        EXPECT_EQ(nd->focusWidget(), nd->GetDlgItem(tmplui::IDC_TEMPLATE_NAME));
+        EXPECT_EQ(nd->GetDlgItemText(tmplui::IDC_TEMPLATE_NAME), "");
         EXPECT_EQ(FigureTexts(*nd), Figures{});
-        QTest::keyClicks(nd->GetDlgItem(1048), QStringLiteral("GBPJPY: New"));
+        QTest::keyClicks(nd->GetDlgItem(tmplui::IDC_TEMPLATE_NAME), QStringLiteral("GBPJPY: New"));
         for (std::size_t k = 0; k < typed.size(); ++k)
             QTest::keyClicks(nd->GetDlgItem(tmpl::kTemplateFieldIds[k]), controls::Qs(typed[k]));
         CloseWith(modal, c.how);
@@ -297,15 +301,15 @@ INSTANTIATE_TEST_SUITE_P(New, NewTest,
 TEST_F(EditTemplateTest, CloneStartsFromTheStoredTemplateAndKeepsTheFieldEdits)
 {
     Open(1);
-    Type(1016, QStringLiteral("999"));
-    Type(1047, QStringLiteral("Unsaved name"));
+    Type(calc::IDC_LEVERAGE, QStringLiteral("999"));
+    Type(tmplui::IDC_TEMPLATE_COMBO, QStringLiteral("Unsaved name"));
     guitest::AnswerNextModal([&](QWidget* modal) {
         auto* nd = qobject_cast<controls::CDialog*>(modal);
         ASSERT_NE(nd, nullptr);
-        EXPECT_EQ(nd->GetDlgItemText(1048), "EURUSD: Leverage 100");
+        EXPECT_EQ(nd->GetDlgItemText(tmplui::IDC_TEMPLATE_NAME), "EURUSD: Leverage 100");
         EXPECT_EQ(FigureTexts(*nd), (Figures{"100.0", "1.0", "100", "200", "1.0", "0.00025",
                                              "-0.00025", "0", "10000", "1000"}));
-        EXPECT_EQ(nd->focusWidget(), nd->GetDlgItem(1048));
+        EXPECT_EQ(nd->focusWidget(), nd->GetDlgItem(tmplui::IDC_TEMPLATE_NAME));
         guitest::ClickButton(modal, QStringLiteral("OK"));
     });
     Click(tmplui::IDC_CLONE);
@@ -386,7 +390,7 @@ class CancelTest : public EditTemplateTest, public ::testing::WithParamInterface
 TEST_P(CancelTest, EveryWayOfCancellingRestoresTheList)
 {
     Open(2);
-    Type(1047, QStringLiteral("Renamed"));
+    Type(tmplui::IDC_TEMPLATE_COMBO, QStringLiteral("Renamed"));
     ChooseItem(NameCombo(Dlg()), 1);
     Click(tmplui::IDC_DELETE);
     ASSERT_EQ(tmpl::g_arrTemplates.size(), 2u);
@@ -407,7 +411,7 @@ TEST_F(EditTemplateTest, DeletingTheLastTemplateOnlyBeeps)
 {
     tmpl::g_arrTemplates = {Default(2).line};
     Open(0);
-    Type(1016, QStringLiteral("55"));
+    Type(calc::IDC_LEVERAGE, QStringLiteral("55"));
     Click(tmplui::IDC_DELETE);
     EXPECT_EQ(Beeps(), 1);
     EXPECT_EQ(tmpl::g_arrTemplates, tmpl::TemplateList{Default(2).line});
@@ -458,7 +462,7 @@ TEST_P(RefuseTest, SeparatorAndLineBreaksNeverEnterAField)
     EXPECT_EQ(edit->text(), QStringLiteral("123"));
 
     d.Item<QPushButton>(controls::IDOK)->click();
-    if (c.fieldId == 1047 || c.fieldId == 1048)
+    if (c.fieldId == tmplui::IDC_TEMPLATE_COMBO || c.fieldId == tmplui::IDC_TEMPLATE_NAME)
         name = "123";
     else
         figures[FigureIndex(c.fieldId)] = "123";
@@ -471,7 +475,8 @@ std::vector<RefuseCase> RefuseCases()
     static const std::vector<std::string> tags = [] {
         std::vector<std::string> t;
         for (const char* d : {"edit_", "new_"}) {
-            t.push_back(std::string(d) + (d[0] == 'e' ? "1047" : "1048"));
+            t.push_back(d + std::to_string(d[0] == 'e' ? tmplui::IDC_TEMPLATE_COMBO
+                                                       : tmplui::IDC_TEMPLATE_NAME));
             for (int id : tmpl::kTemplateFieldIds)
                 t.push_back(d + std::to_string(id));
         }
@@ -480,8 +485,9 @@ std::vector<RefuseCase> RefuseCases()
     std::vector<RefuseCase> cases;
     std::size_t i = 0;
     for (int dialogId : {res::IDD_EDIT_TEMPLATE, res::IDD_NEW_TEMPLATE}) {
-        cases.push_back(
-            {tags[i++].c_str(), dialogId, dialogId == res::IDD_EDIT_TEMPLATE ? 1047 : 1048});
+        cases.push_back({tags[i++].c_str(), dialogId,
+                         dialogId == res::IDD_EDIT_TEMPLATE ? tmplui::IDC_TEMPLATE_COMBO
+                                                            : tmplui::IDC_TEMPLATE_NAME});
         for (int id : tmpl::kTemplateFieldIds)
             cases.push_back({tags[i++].c_str(), dialogId, id});
     }
@@ -520,16 +526,16 @@ INSTANTIATE_TEST_SUITE_P(
     Keep, KeepBytesTest,
     ::testing::Values(KeepCase{"cr_in_name_untouched", "A\rB|1|2|3|4|5|6|7|8|9|10|", 0, "",
                                "A\rB|1|2|3|4|5|6|7|8|9|10|"},
-                      KeepCase{"cr_in_name_figure_typed", "A\rB|1|2|3|4|5|6|7|8|9|10|", 1016, "9",
-                               "A\rB|9|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"cr_in_name_figure_typed", "A\rB|1|2|3|4|5|6|7|8|9|10|",
+                               calc::IDC_LEVERAGE, "9", "A\rB|9|2|3|4|5|6|7|8|9|10|"},
                       KeepCase{"latin1_name_untouched", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|", 0, "",
                                "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|"},
-                      KeepCase{"latin1_name_figure_typed", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|", 1020,
-                               "250", "Caf\xE9 L1|1|2|3|250|5|6|7|8|9|10|"},
-                      KeepCase{"latin1_figure_name_typed", "X|1|2\xB0|3|4|5|6|7|8|9|10|", 1047,
-                               "Tea", "Tea|1|2\xB0|3|4|5|6|7|8|9|10|"},
-                      KeepCase{"latin1_name_typed_over", "Caf\xE9|1|2|3|4|5|6|7|8|9|10|", 1047,
-                               "Tea", "Tea|1|2|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_name_figure_typed", "Caf\xE9 L1|1|2|3|4|5|6|7|8|9|10|",
+                               calc::IDC_PROFIT, "250", "Caf\xE9 L1|1|2|3|250|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_figure_name_typed", "X|1|2\xB0|3|4|5|6|7|8|9|10|",
+                               tmplui::IDC_TEMPLATE_COMBO, "Tea", "Tea|1|2\xB0|3|4|5|6|7|8|9|10|"},
+                      KeepCase{"latin1_name_typed_over", "Caf\xE9|1|2|3|4|5|6|7|8|9|10|",
+                               tmplui::IDC_TEMPLATE_COMBO, "Tea", "Tea|1|2|3|4|5|6|7|8|9|10|"},
                       KeepCase{"four_figures_untouched", "Short|1|2|3|4|", 0, "", "Short|1|2|3|4|"},
                       KeepCase{"text_after_eleventh_bar_untouched", "N|1|2|3|4|5|6|7|8|9|10|note",
                                0, "", "N|1|2|3|4|5|6|7|8|9|10|note"}),
@@ -577,15 +583,16 @@ TEST_P(LengthTest, FieldsTakeAsMuchTextAsTheirStyleAllows)
 
 INSTANTIATE_TEST_SUITE_P(
     Length, LengthTest,
-    ::testing::Values(LengthCase{"edit_name", res::IDD_EDIT_TEMPLATE, 1047, false},
-                      LengthCase{"edit_leverage", res::IDD_EDIT_TEMPLATE, 1016, false},
-                      LengthCase{"edit_size_of_lot", res::IDD_EDIT_TEMPLATE, 1046, false},
-                      LengthCase{"edit_loss", res::IDD_EDIT_TEMPLATE, 1019, true},
-                      LengthCase{"edit_profit", res::IDD_EDIT_TEMPLATE, 1020, true},
-                      LengthCase{"new_name", res::IDD_NEW_TEMPLATE, 1048, true},
-                      LengthCase{"new_days", res::IDD_NEW_TEMPLATE, 1013, false},
-                      LengthCase{"new_loss", res::IDD_NEW_TEMPLATE, 1019, true},
-                      LengthCase{"new_profit", res::IDD_NEW_TEMPLATE, 1020, true}),
+    ::testing::Values(
+        LengthCase{"edit_name", res::IDD_EDIT_TEMPLATE, tmplui::IDC_TEMPLATE_COMBO, false},
+        LengthCase{"edit_leverage", res::IDD_EDIT_TEMPLATE, calc::IDC_LEVERAGE, false},
+        LengthCase{"edit_size_of_lot", res::IDD_EDIT_TEMPLATE, calc::IDC_SIZE_OF_LOT, false},
+        LengthCase{"edit_loss", res::IDD_EDIT_TEMPLATE, calc::IDC_LOSS, true},
+        LengthCase{"edit_profit", res::IDD_EDIT_TEMPLATE, calc::IDC_PROFIT, true},
+        LengthCase{"new_name", res::IDD_NEW_TEMPLATE, tmplui::IDC_TEMPLATE_NAME, true},
+        LengthCase{"new_days", res::IDD_NEW_TEMPLATE, calc::IDC_DAYS, false},
+        LengthCase{"new_loss", res::IDD_NEW_TEMPLATE, calc::IDC_LOSS, true},
+        LengthCase{"new_profit", res::IDD_NEW_TEMPLATE, calc::IDC_PROFIT, true}),
     qvtest::RowTag());
 
 } // namespace

@@ -1,9 +1,10 @@
 // The template combo box: filling, and the popup menu of a right click on the
 // calculator's combo box 1023 and on the Edit Template dialog's 1047.
+#include "templates/ui/TemplateCombo.h"
 #include "RowTag.h"
 #include "TemplateTestSupport.h"
+#include "calc/CalcIds.h"
 #include "templates/ui/EditTemplate.h"
-#include "templates/ui/TemplateCombo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -224,7 +225,7 @@ TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndChoosingChangesNothing)
         // The calculator window's list, filled as the window fills it.
         dlg = std::make_unique<controls::CDialog>(res::IDD_CALCULATOR);
         ASSERT_TRUE(dlg->Create());
-        combo = dlg->Item<QComboBox>(1023);
+        combo = dlg->Item<QComboBox>(calc::IDC_TEMPLATE);
         mainCombo.Attach(combo);
         owner = &mainCombo;
         tmplui::FillTemplateCombo(tmpl::g_arrTemplates, combo);

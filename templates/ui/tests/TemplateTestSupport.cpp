@@ -1,5 +1,7 @@
 #include "TemplateTestSupport.h"
 
+#include "templates/ui/EditTemplate.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
@@ -49,7 +51,7 @@ std::array<std::string, 10> FigureTexts(const controls::CDialog& dialog)
 
 QComboBox* NameCombo(const controls::CDialog& dialog)
 {
-    return dialog.Item<QComboBox>(1047);
+    return dialog.Item<QComboBox>(tmplui::IDC_TEMPLATE_COMBO);
 }
 
 QLineEdit* ComboEdit(const controls::CDialog& dialog)
