@@ -10,7 +10,7 @@
 #include "controls/AboutDlg.h"
 #include "controls/WindowHints.h"
 #include "res/DialogTemplates.h"
-#include "templates/TemplateStore.h"
+#include "templates/TemplateGlobals.h"
 #include "templates/ui/EditTemplate.h"
 
 #include <QAccessible>
@@ -91,13 +91,13 @@ std::vector<ActionCase> ActionCases()
 {
     using D = app::CCalculatorDlg;
     const auto sellChosen = [](DesktopTest&, D& d) {
-        EXPECT_FALSE(d.Core().m_bBuy);
+        EXPECT_FALSE(d.Core().IsBuy());
         EXPECT_TRUE(d.IsChecked(calc::IDC_SELL));
         EXPECT_FALSE(d.IsChecked(calc::IDC_BUY));
     };
     const auto modeIs = [](int mode, int button) {
         return [mode, button](DesktopTest&, D& d) {
-            EXPECT_EQ(d.Core().m_nMode, mode);
+            EXPECT_EQ(d.Core().Mode(), mode);
             EXPECT_TRUE(d.IsChecked(button));
             EXPECT_FALSE(d.IsChecked(calc::IDC_MODE_UNIVERSAL));
         };
@@ -108,7 +108,7 @@ std::vector<ActionCase> ActionCases()
         {"buy_toggle_after_sell",
          {{calc::IDC_SELL, "Toggle"}, {calc::IDC_BUY, "Toggle"}},
          [](DesktopTest&, D& d) {
-             EXPECT_TRUE(d.Core().m_bBuy);
+             EXPECT_TRUE(d.Core().IsBuy());
              EXPECT_TRUE(d.IsChecked(calc::IDC_BUY));
              EXPECT_FALSE(d.IsChecked(calc::IDC_SELL));
          }},
@@ -127,7 +127,7 @@ std::vector<ActionCase> ActionCases()
         {"universal_mode_after_loss_mode",
          {{calc::IDC_MODE_LOSS, "Toggle"}, {calc::IDC_MODE_UNIVERSAL, "Toggle"}},
          [](DesktopTest&, D& d) {
-             EXPECT_EQ(d.Core().m_nMode, calc::MODE_UNIVERSAL);
+             EXPECT_EQ(d.Core().Mode(), calc::MODE_UNIVERSAL);
              EXPECT_TRUE(d.IsChecked(calc::IDC_MODE_UNIVERSAL));
          }},
         {"more_press_opens_the_panel",
@@ -172,7 +172,7 @@ TEST_F(DesktopTest, AccessibleActionOnADisabledButtonDoesNothing)
     EXPECT_FALSE(iface->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(Dlg().Core().m_bBuy);
+    EXPECT_TRUE(Dlg().Core().IsBuy());
     EXPECT_FALSE(sell->isChecked());
 }
 
