@@ -395,6 +395,8 @@ TEST_P(CloseOutcomeTest, RecordsWhatEachStepWrote)
 {
     const CloseRow& row = GetParam();
     Start();
+    // A close writes the templates only when the run changed them.
+    tmpl::g_arrTemplates.push_back("Mine|1|2|3|4|5|6|7|8|9|10|");
     if (row.blocked) {
         const QString path = QString::fromStdString(DataPath(row.blocked));
         QFile::remove(path);
