@@ -2,6 +2,7 @@
 
 #include "storage/FileIo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -211,7 +212,10 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list)
     // In pieces: the templates are the only copy of the text kept.
     LineSplitter splitter(list);
     DigestBuilder digest;
-    std::string piece(std::size_t{1} << 20, '\0');
+    // A piece as large as the file (one more byte sees it grow), at most 1 MiB.
+    const auto pieceSize = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(st.st_size) + 1,
+                                                     4096, std::uint64_t{1} << 20);
+    std::string piece(static_cast<std::size_t>(pieceSize), '\0');
     std::uint64_t total = 0;
     for (;;) {
         const ssize_t n = ::read(fd, piece.data(), piece.size());
