@@ -4,6 +4,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -65,7 +66,11 @@ QImage Load(const Pictures& pictures, int px, QIcon::Mode mode)
             break;
         }
     }
-    QImage img(QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(pictures.name)).arg(source));
+    // Read as PNG, with no guessing: guessing would load every image-format plugin.
+    QImageReader reader(
+        QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(pictures.name)).arg(source), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage img = reader.read();
     img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (source != px)
         img = img.scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
