@@ -1,9 +1,13 @@
 #include "CalcWindowTest.h"
 
+#include "app/Variant.h"
 #include "calc/CalcCore.h"
+#include "controls/AboutDlg.h"
+#include "res/DialogTemplates.h"
 #include "storage/DataFiles.h"
 #include "templates/TemplateFile.h"
 #include "templates/TemplateGlobals.h"
+#include "templates/ui/EditTemplate.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +49,17 @@ std::vector<std::string> DataFolderEntries()
         names.push_back(n.toStdString());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::unique_ptr<controls::CDialog> MakeFixedDialog(int templateId, QWidget* parent)
+{
+    switch (templateId) {
+    case res::IDD_VARIANT: return std::make_unique<app::CVariant>(parent);
+    case res::IDD_EDIT_TEMPLATE: return std::make_unique<tmplui::CEditTemplate>(parent);
+    case res::IDD_NEW_TEMPLATE: return std::make_unique<tmplui::CNewTemplate>(parent);
+    case res::IDD_ABOUTBOX: return std::make_unique<controls::CAboutDlg>(parent);
+    default: return nullptr;
+    }
 }
 
 UnexpectedModalGuard::UnexpectedModalGuard()

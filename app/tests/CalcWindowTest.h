@@ -33,6 +33,10 @@ std::optional<std::string> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 // Names of the entries of the data folder, sorted.
 std::vector<std::string> DataFolderEntries();
+// A fixed-size dialog of the calculator made from its template (Version
+// calculate, Edit Template, New Template or About), not yet created; null for
+// another template.
+std::unique_ptr<controls::CDialog> MakeFixedDialog(int templateId, QWidget* parent);
 
 // Watches for modal windows that should not open: any that does is recorded
 // and closed. Stops watching when destroyed.

@@ -300,15 +300,8 @@ class FixedWindowTest : public DesktopTest,
 TEST_P(FixedWindowTest, OffersNoMaximiseAndNoResizing)
 {
     Start();
-    std::unique_ptr<controls::CDialog> dlg;
+    const std::unique_ptr<controls::CDialog> dlg = MakeFixedDialog(GetParam().templateId, &Dlg());
     QWidget* w = &Dlg();
-    switch (GetParam().templateId) {
-    case res::IDD_VARIANT: dlg = std::make_unique<app::CVariant>(&Dlg()); break;
-    case res::IDD_EDIT_TEMPLATE: dlg = std::make_unique<tmplui::CEditTemplate>(&Dlg()); break;
-    case res::IDD_NEW_TEMPLATE: dlg = std::make_unique<tmplui::CNewTemplate>(&Dlg()); break;
-    case res::IDD_ABOUTBOX: dlg = std::make_unique<controls::CAboutDlg>(&Dlg()); break;
-    default: break;
-    }
     if (dlg) {
         dlg->Create();
         w = dlg.get();

@@ -130,15 +130,8 @@ class FixedWindowX11Test : public X11Test, public ::testing::WithParamInterface<
 TEST_P(FixedWindowX11Test, SaysItCannotBeMaximisedOrResized)
 {
     Start();
-    std::unique_ptr<controls::CDialog> dlg;
+    const std::unique_ptr<controls::CDialog> dlg = MakeFixedDialog(GetParam().templateId, &Dlg());
     QWidget* w = &Dlg();
-    switch (GetParam().templateId) {
-    case res::IDD_VARIANT: dlg = std::make_unique<app::CVariant>(&Dlg()); break;
-    case res::IDD_EDIT_TEMPLATE: dlg = std::make_unique<tmplui::CEditTemplate>(&Dlg()); break;
-    case res::IDD_NEW_TEMPLATE: dlg = std::make_unique<tmplui::CNewTemplate>(&Dlg()); break;
-    case res::IDD_ABOUTBOX: dlg = std::make_unique<controls::CAboutDlg>(&Dlg()); break;
-    default: break;
-    }
     if (dlg) {
         dlg->Create();
         dlg->show();
