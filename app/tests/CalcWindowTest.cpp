@@ -51,6 +51,14 @@ std::vector<std::string> DataFolderEntries()
     return names;
 }
 
+const std::vector<FixedWindowCase> kFixedWindows = {
+    {"Calculator", res::IDD_CALCULATOR},
+    {"VersionCalculate", res::IDD_VARIANT},
+    {"EditTemplate", res::IDD_EDIT_TEMPLATE},
+    {"NewTemplate", res::IDD_NEW_TEMPLATE},
+    {"About", res::IDD_ABOUTBOX},
+};
+
 std::unique_ptr<controls::CDialog> MakeFixedDialog(int templateId, QWidget* parent)
 {
     switch (templateId) {

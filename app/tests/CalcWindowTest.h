@@ -38,6 +38,13 @@ std::vector<std::string> DataFolderEntries();
 // another template.
 std::unique_ptr<controls::CDialog> MakeFixedDialog(int templateId, QWidget* parent);
 
+// The calculator's fixed-size windows, by dialog template.
+struct FixedWindowCase {
+    const char* tag;
+    int templateId;
+};
+extern const std::vector<FixedWindowCase> kFixedWindows;
+
 // Watches for modal windows that should not open: any that does is recorded
 // and closed. Stops watching when destroyed.
 class UnexpectedModalGuard {

@@ -289,11 +289,6 @@ INSTANTIATE_TEST_SUITE_P(Wheel, TemplateWheelTest,
 
 // --- Fixed-size windows -------------------------------------------------------------
 
-struct FixedWindowCase {
-    const char* tag;
-    int templateId;
-};
-
 class FixedWindowTest : public DesktopTest,
                         public ::testing::WithParamInterface<FixedWindowCase> {};
 
@@ -315,12 +310,7 @@ TEST_P(FixedWindowTest, OffersNoMaximiseAndNoResizing)
     EXPECT_NE(h.decorations & controls::mwm::kDecorTitle, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowTest,
-                         ::testing::Values(FixedWindowCase{"Calculator", res::IDD_CALCULATOR},
-                                           FixedWindowCase{"VersionCalculate", res::IDD_VARIANT},
-                                           FixedWindowCase{"EditTemplate", res::IDD_EDIT_TEMPLATE},
-                                           FixedWindowCase{"NewTemplate", res::IDD_NEW_TEMPLATE},
-                                           FixedWindowCase{"About", res::IDD_ABOUTBOX}),
+INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowTest, ::testing::ValuesIn(kFixedWindows),
                          qvtest::RowTag());
 
 struct MotifCase {

@@ -120,11 +120,6 @@ TEST_F(X11Test, PanelIsAUtilityWindowOutOfTheTaskBarPagerAndSwitcher)
         HasAtom(Property(&Dlg(), "_NET_WM_STATE", XCB_ATOM_ATOM), "_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
-struct FixedWindowCase {
-    const char* tag;
-    int templateId;
-};
-
 class FixedWindowX11Test : public X11Test, public ::testing::WithParamInterface<FixedWindowCase> {};
 
 TEST_P(FixedWindowX11Test, SaysItCannotBeMaximisedOrResized)
@@ -158,12 +153,7 @@ TEST_P(FixedWindowX11Test, SaysItCannotBeMaximisedOrResized)
         dlg->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowX11Test,
-                         ::testing::Values(FixedWindowCase{"Calculator", res::IDD_CALCULATOR},
-                                           FixedWindowCase{"VersionCalculate", res::IDD_VARIANT},
-                                           FixedWindowCase{"EditTemplate", res::IDD_EDIT_TEMPLATE},
-                                           FixedWindowCase{"NewTemplate", res::IDD_NEW_TEMPLATE},
-                                           FixedWindowCase{"About", res::IDD_ABOUTBOX}),
+INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowX11Test, ::testing::ValuesIn(kFixedWindows),
                          qvtest::RowTag());
 
 // The window manager's frame, as a window manager announces it: left, right,
