@@ -4,9 +4,9 @@
 
 #include <QIconEngine>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
@@ -14,15 +14,15 @@
 #include <span>
 #include <tuple>
 
-// The pictures are drawn in res/icons/*.svg and embedded as PNG at the sizes
-// they are shown at (see res/CMakeLists.txt), so nothing is drawn or parsed
-// as vectors while the program runs: a window decodes the one size it shows.
+// The pictures are drawn in res/icons/*.svg and embedded as their pixels at
+// the sizes they are shown at (see res/CMakeLists.txt): nothing is drawn,
+// parsed or decoded while the program runs.
 
 namespace res {
 namespace {
 
 struct Pictures {
-    const char* name; // resource ":/icons/<name>-<size>.png"
+    const char* name; // resource ":/icons/<name>-<size>.argb"
     std::span<const int> sizes;
 };
 
@@ -66,12 +66,16 @@ QImage Load(const Pictures& pictures, int px, QIcon::Mode mode)
             break;
         }
     }
-    // Read as PNG, with no guessing: guessing would load every image-format plugin.
-    QImageReader reader(
-        QStringLiteral(":/icons/%1-%2.png").arg(QLatin1String(pictures.name)).arg(source), "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage img = reader.read();
-    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QResource resource(
+        QStringLiteral(":/icons/%1-%2.argb").arg(QLatin1String(pictures.name)).arg(source));
+    const QByteArray pixels = resource.uncompressedData();
+    if (pixels.size() != qsizetype{source} * source * 4)
+        return {};
+    // Stored uncompressed, the pixels are read where the program holds them.
+    QImage img(reinterpret_cast<const uchar*>(pixels.constData()), source, source, source * 4,
+               QImage::Format_ARGB32_Premultiplied);
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        img = img.copy();
     if (source != px)
         img = img.scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return mode == QIcon::Disabled ? Disabled(img) : img;
