@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "AccessibleButton.h"
+#include "ComboBox.h"
 #include "PushLike.h"
 #include "WindowHints.h"
 #include "res/Icons.h"
@@ -580,7 +581,7 @@ QWidget* CDialog::MakeEdit(const res::ControlTemplate& c)
 
 QWidget* CDialog::MakeComboBox(const res::ControlTemplate& c)
 {
-    auto* cb = new QComboBox(this);
+    auto* cb = new CComboBox(this);
     cb->setEditable(c.kind == res::Kind::ComboDropDown);
     cb->setInsertPolicy(QComboBox::NoInsert);
     if (cb->isEditable()) {

@@ -2,14 +2,10 @@
 
 #include "controls/Dialog.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QWheelEvent>
 
 namespace tmplui {
@@ -233,37 +229,12 @@ bool CTemplateNameModel::removeRows(int row, int count, const QModelIndex& paren
 
 namespace {
 
-// The drop-down list opens below the combo box, as wide as the box. (Styles
-// that open it over the box first measure every item to size it.)
-class DropDownBelowStyle : public QProxyStyle {
-  public:
-    // Over a style of its own of the application style's kind, so the box
-    // looks like every other control.
-    DropDownBelowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 CTemplateNameModel* NameModelOf(QComboBox* combo)
 {
     auto* model = qobject_cast<CTemplateNameModel*>(combo->model());
     if (!model) {
         model = new CTemplateNameModel(combo);
         combo->setModel(model);
-        // Every item is one line of one font: the drop-down list lays out
-        // 100,000 of them without measuring each one.
-        if (auto* view = qobject_cast<QListView*>(combo->view()))
-            view->setUniformItemSizes(true);
-        // The application's style does the rest; the combo box owns this one.
-        auto* style = new DropDownBelowStyle;
-        style->setParent(combo);
-        combo->setStyle(style);
     }
     return model;
 }

@@ -172,9 +172,6 @@ TEST_P(FillKinds, KeepItemsTheComboBoxAddsChangesAndRemoves)
     EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
     EXPECT_FALSE(model->index(3, 0).isValid());
     EXPECT_EQ(model->data(model->index(2, 0), Qt::EditRole).toString(), usd);
-    // The drop-down list opens below the box, without measuring every item.
-    EXPECT_EQ(combo.style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, &combo), 0);
-    EXPECT_TRUE(qobject_cast<QListView*>(combo.view())->uniformItemSizes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fill, FillKinds,
@@ -196,6 +193,57 @@ TEST(ShowTemplateNames, ReadsTheNamesFromTheListWhenAskedFor)
     EXPECT_EQ(ComboItems(&combo), (QStringList{QStringLiteral("A"), QStringLiteral("Renamed"),
                                                QString(), QStringLiteral("Edit template...")}));
 }
+
+// --- Drop-down list ----------------------------------------------------------------------
+
+struct DropDownCase {
+    const char* tag;
+    bool editDialog; // 1047 of the Edit Template dialog, else 1023 of the calculator
+};
+
+class DropDownTest : public TemplateUiTest, public ::testing::WithParamInterface<DropDownCase> {};
+
+// The list opens below the box with rows of one height, so a long list opens
+// without every item being measured. The calculator window does not build
+// its list until it is opened (an editable combo box builds its own sooner).
+TEST_P(DropDownTest, OpensBelowTheBoxWithRowsOfOneHeight)
+{
+    std::unique_ptr<controls::CDialog> dlg;
+    QComboBox* combo = nullptr;
+    if (GetParam().editDialog) {
+        auto edit = std::make_unique<tmplui::CEditTemplate>();
+        ASSERT_TRUE(edit->Create());
+        combo = NameCombo(*edit);
+        dlg = std::move(edit);
+    } else {
+        dlg = std::make_unique<controls::CDialog>(res::IDD_CALCULATOR);
+        ASSERT_TRUE(dlg->Create());
+        combo = dlg->Item<QComboBox>(calc::IDC_TEMPLATE);
+        tmplui::ShowTemplateNames(tmpl::g_arrTemplates, combo);
+        combo->addItem(QStringLiteral("Edit template..."));
+    }
+    ASSERT_NE(combo, nullptr);
+    ShowAndWait(dlg.get());
+    if (!GetParam().editDialog) {
+        EXPECT_EQ(combo->findChild<QListView*>(), nullptr);
+    }
+
+    combo->showPopup();
+    auto* list = qobject_cast<QListView*>(combo->view());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([list]() { return list->isVisible(); }));
+    EXPECT_TRUE(list->uniformItemSizes());
+    // Below the box (sharing at most its bottom edge), not over it.
+    const int boxBottom = combo->mapToGlobal(QPoint(0, combo->height() - 1)).y();
+    EXPECT_GE(list->window()->geometry().top(), boxBottom);
+    EXPECT_EQ(combo->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, combo), 0);
+    combo->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DropDownTest,
+                         ::testing::Values(DropDownCase{"calculator_window", false},
+                                           DropDownCase{"edit_template_dialog", true}),
+                         qvtest::RowTag());
 
 // --- Right click -------------------------------------------------------------------------
 

@@ -1,0 +1,21 @@
+// The combo box of the program's dialogs. Its drop-down list opens below the
+// box, as wide as the box, and lays out rows of one height: a list of 100,000
+// items opens without each item being measured. The list is set up when it
+// first opens, so a dialog that never opens it does not build it.
+#pragma once
+
+#include <QComboBox>
+
+namespace controls {
+
+class CComboBox : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit CComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+    void showPopup() override;
+
+  private:
+    bool m_listReady = false;
+};
+
+} // namespace controls
