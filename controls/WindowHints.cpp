@@ -9,8 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <string>
+#include <iterator>
 #include <vector>
 
 namespace controls {
@@ -45,28 +44,46 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+// The atoms this file uses, interned together (one wait for the X server) the
+// first time one is needed.
+enum class AtomId { NetWmState, SkipTaskbar, SkipPager, MotifWmHints, NetFrameExtents, Count };
+constexpr const char* kAtomNames[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                      "_NET_WM_STATE_SKIP_PAGER", "_MOTIF_WM_HINTS",
+                                      "_NET_FRAME_EXTENTS"};
+static_assert(std::size(kAtomNames) == static_cast<std::size_t>(AtomId::Count));
+
+xcb_atom_t Atom(xcb_connection_t* c, AtomId id)
 {
-    static std::map<std::string, xcb_atom_t> cache;
-    const auto it = cache.find(name);
-    if (it != cache.end())
-        return it->second;
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
-    if (atom != XCB_ATOM_NONE)
-        cache.emplace(name, atom);
-    return atom;
+    static xcb_connection_t* internedOn = nullptr;
+    static xcb_atom_t atoms[std::size(kAtomNames)] = {};
+    if (internedOn != c) {
+        xcb_intern_atom_cookie_t cookies[std::size(kAtomNames)];
+        for (std::size_t i = 0; i < std::size(kAtomNames); ++i)
+            cookies[i] = xcb_intern_atom(
+                c, 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
+        for (std::size_t i = 0; i < std::size(kAtomNames); ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+            atoms[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+        internedOn = c;
+    }
+    return atoms[static_cast<std::size_t>(id)];
 }
 
-// The 32-bit values of a property of `type`, or nothing when it is not set.
-std::vector<std::uint32_t> ReadProperty32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop,
-                                          xcb_atom_t type)
+xcb_get_property_cookie_t AskProperty32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop,
+                                        xcb_atom_t type)
+{
+    return xcb_get_property(c, 0, w, prop, type, 0, 1024);
+}
+
+// The 32-bit values of a property of `type` asked for with AskProperty32, or
+// nothing when it is not set.
+std::vector<std::uint32_t> Property32(xcb_connection_t* c, xcb_get_property_cookie_t cookie,
+                                      xcb_atom_t type)
 {
     std::vector<std::uint32_t> values;
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
     if (reply && reply->format == 32 && reply->type == type) {
         const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
         values.assign(data, data + xcb_get_property_value_length(reply) / 4);
@@ -75,31 +92,24 @@ std::vector<std::uint32_t> ReadProperty32(xcb_connection_t* c, xcb_window_t w, x
     return values;
 }
 
-bool IsMapped(xcb_connection_t* c, xcb_window_t w)
-{
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
-    const bool mapped = reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(reply);
-    return mapped;
-}
-
-xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t w)
-{
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    const xcb_window_t root = g ? g->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
-    std::free(g);
-    return root;
-}
-
 // Adds states to _NET_WM_STATE: written on the window while it is unmapped
 // (Qt keeps what it finds there when it maps the window), asked of the
 // window manager once it is mapped.
 void AddNetWmStates(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_atom_t>& states)
 {
-    const xcb_atom_t netWmState = Atom(c, "_NET_WM_STATE");
-    if (!IsMapped(c, w)) {
-        std::vector<std::uint32_t> atoms = ReadProperty32(c, w, netWmState, XCB_ATOM_ATOM);
+    const xcb_atom_t netWmState = Atom(c, AtomId::NetWmState);
+    // Both questions go out before either answer is awaited.
+    const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(c, w);
+    const xcb_get_property_cookie_t current = AskProperty32(c, w, netWmState, XCB_ATOM_ATOM);
+    const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(c, w);
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes, nullptr);
+    const bool mapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(a);
+    std::vector<std::uint32_t> atoms = Property32(c, current, XCB_ATOM_ATOM);
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
+    const xcb_window_t root = g ? g->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    std::free(g);
+    if (!mapped) {
         for (const xcb_atom_t s : states) {
             if (std::find(atoms.begin(), atoms.end(), s) == atoms.end())
                 atoms.push_back(s);
@@ -108,7 +118,6 @@ void AddNetWmStates(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_a
                             static_cast<std::uint32_t>(atoms.size()), atoms.data());
         return;
     }
-    const xcb_window_t root = RootOf(c, w);
     for (std::size_t i = 0; i < states.size(); i += 2) {
         xcb_client_message_event_t ev{};
         ev.response_type = XCB_CLIENT_MESSAGE;
@@ -135,12 +144,11 @@ bool ApplyWindowManagerHints(QWidget* window)
     const auto w = static_cast<xcb_window_t>(window->winId());
     const Qt::WindowFlags flags = window->windowFlags();
     if ((flags & Qt::WindowType_Mask) == Qt::Tool) {
-        AddNetWmStates(
-            c, w, {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")});
+        AddNetWmStates(c, w, {Atom(c, AtomId::SkipTaskbar), Atom(c, AtomId::SkipPager)});
     } else if (IsFixedSize(window) && !(flags & Qt::FramelessWindowHint)) {
         const MotifHints h = FixedSizeMotifHints(flags);
         const std::uint32_t data[5] = {h.flags, h.functions, h.decorations, h.inputMode, h.status};
-        const xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
+        const xcb_atom_t motif = Atom(c, AtomId::MotifWmHints);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, 5, data);
     }
     xcb_flush(c);
@@ -153,7 +161,14 @@ std::optional<QRect> NativeFrameGeometry(QWidget* window)
     if (!c || !window || !window->isWindow())
         return std::nullopt;
     const auto w = static_cast<xcb_window_t>(window->winId());
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    // The size and the frame are asked for together; the place needs the
+    // root window the size's answer names.
+    const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(c, w);
+    const xcb_get_property_cookie_t frame =
+        AskProperty32(c, w, Atom(c, AtomId::NetFrameExtents), XCB_ATOM_CARDINAL);
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
+    // left, right, top, bottom
+    const std::vector<std::uint32_t> extents = Property32(c, frame, XCB_ATOM_CARDINAL);
     if (!g)
         return std::nullopt;
     const int width = g->width;
@@ -166,9 +181,6 @@ std::optional<QRect> NativeFrameGeometry(QWidget* window)
     const int x = t->dst_x;
     const int y = t->dst_y;
     std::free(t);
-    // left, right, top, bottom
-    const std::vector<std::uint32_t> extents =
-        ReadProperty32(c, w, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
     int left = 0, right = 0, top = 0, bottom = 0;
     if (extents.size() >= 4) {
         left = static_cast<int>(extents[0]);
