@@ -194,6 +194,38 @@ TEST(ShowTemplateNames, ReadsTheNamesFromTheListWhenAskedFor)
                                                QString(), QStringLiteral("Edit template...")}));
 }
 
+// The window of one of the two template lists: the Edit Template dialog, or
+// the calculator window's list with its items, bound to `mainCombo`.
+struct TemplateListWindow {
+    std::unique_ptr<controls::CDialog> dialog;
+    QComboBox* combo = nullptr;
+    const tmplui::CTemplateCombo* owner = nullptr;
+};
+
+TemplateListWindow MakeTemplateListWindow(bool editDialog, tmplui::CTemplateCombo& mainCombo)
+{
+    TemplateListWindow w;
+    if (editDialog) {
+        auto edit = std::make_unique<tmplui::CEditTemplate>();
+        if (!edit->Create())
+            return w;
+        w.owner = &edit->TemplateCombo();
+        w.combo = NameCombo(*edit);
+        w.dialog = std::move(edit);
+        return w;
+    }
+    w.dialog = std::make_unique<controls::CDialog>(res::IDD_CALCULATOR);
+    if (!w.dialog->Create())
+        return w;
+    w.combo = w.dialog->Item<QComboBox>(calc::IDC_TEMPLATE);
+    mainCombo.Attach(w.combo);
+    w.owner = &mainCombo;
+    tmplui::FillTemplateCombo(tmpl::g_arrTemplates, w.combo);
+    w.combo->addItem(QStringLiteral("Edit template..."));
+    w.combo->setCurrentIndex(tmpl::g_nTemplate);
+    return w;
+}
+
 // --- Drop-down list ----------------------------------------------------------------------
 
 struct DropDownCase {
@@ -208,22 +240,11 @@ class DropDownTest : public TemplateUiTest, public ::testing::WithParamInterface
 // its list until it is opened (an editable combo box builds its own sooner).
 TEST_P(DropDownTest, OpensBelowTheBoxWithRowsOfOneHeight)
 {
-    std::unique_ptr<controls::CDialog> dlg;
-    QComboBox* combo = nullptr;
-    if (GetParam().editDialog) {
-        auto edit = std::make_unique<tmplui::CEditTemplate>();
-        ASSERT_TRUE(edit->Create());
-        combo = NameCombo(*edit);
-        dlg = std::move(edit);
-    } else {
-        dlg = std::make_unique<controls::CDialog>(res::IDD_CALCULATOR);
-        ASSERT_TRUE(dlg->Create());
-        combo = dlg->Item<QComboBox>(calc::IDC_TEMPLATE);
-        tmplui::ShowTemplateNames(tmpl::g_arrTemplates, combo);
-        combo->addItem(QStringLiteral("Edit template..."));
-    }
+    tmplui::CTemplateCombo mainCombo;
+    const TemplateListWindow window = MakeTemplateListWindow(GetParam().editDialog, mainCombo);
+    QComboBox* combo = window.combo;
     ASSERT_NE(combo, nullptr);
-    ShowAndWait(dlg.get());
+    ShowAndWait(window.dialog.get());
     if (!GetParam().editDialog) {
         EXPECT_EQ(combo->findChild<QListView*>(), nullptr);
     }
@@ -259,29 +280,12 @@ TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndChoosingChangesNothing)
 {
     const MenuCase& c = GetParam();
     tmpl::g_nTemplate = 1;
-    std::unique_ptr<controls::CDialog> dlg;
-    QComboBox* combo = nullptr;
-    const tmplui::CTemplateCombo* owner = nullptr;
     tmplui::CTemplateCombo mainCombo;
-    if (c.editDialog) {
-        auto edit = std::make_unique<tmplui::CEditTemplate>();
-        ASSERT_TRUE(edit->Create());
-        owner = &edit->TemplateCombo();
-        combo = NameCombo(*edit);
-        dlg = std::move(edit);
-    } else {
-        // The calculator window's list, filled as the window fills it.
-        dlg = std::make_unique<controls::CDialog>(res::IDD_CALCULATOR);
-        ASSERT_TRUE(dlg->Create());
-        combo = dlg->Item<QComboBox>(calc::IDC_TEMPLATE);
-        mainCombo.Attach(combo);
-        owner = &mainCombo;
-        tmplui::FillTemplateCombo(tmpl::g_arrTemplates, combo);
-        combo->addItem(QStringLiteral("Edit template..."));
-        combo->setCurrentIndex(tmpl::g_nTemplate);
-    }
-    ShowAndWait(dlg.get());
+    const TemplateListWindow window = MakeTemplateListWindow(c.editDialog, mainCombo);
+    QComboBox* combo = window.combo;
+    const tmplui::CTemplateCombo* owner = window.owner;
     ASSERT_NE(combo, nullptr);
+    ShowAndWait(window.dialog.get());
     ASSERT_EQ(owner->Combo(), combo);
 
     const QStringList itemsBefore = ComboItems(combo);
@@ -314,9 +318,9 @@ TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndChoosingChangesNothing)
     EXPECT_EQ(tmpl::g_arrTemplates,
               (tmpl::TemplateList{Default(0).line, Default(1).line, Default(2).line}));
     if (c.editDialog) {
-        EXPECT_EQ(FigureTexts(*dlg), Default(1).figures);
+        EXPECT_EQ(FigureTexts(*window.dialog), Default(1).figures);
     }
-    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(window.dialog->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
