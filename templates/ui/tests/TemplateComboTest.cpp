@@ -194,15 +194,19 @@ TEST(ShowTemplateNames, ReadsTheNamesFromTheListWhenAskedFor)
                                                QString(), QStringLiteral("Edit template...")}));
 }
 
-// The window of one of the two template lists: the Edit Template dialog, or
-// the calculator window's list with its items, bound to `mainCombo`.
+// The window of one of the two template lists: the Edit Template dialog (its
+// combo box bound by the dialog), or the calculator window's list with its
+// items, bound here as the calculator window binds it.
 struct TemplateListWindow {
     std::unique_ptr<controls::CDialog> dialog;
+    // Declared after the dialog, so it lets go of the combo box before the
+    // dialog destroys it.
+    std::unique_ptr<tmplui::CTemplateCombo> mainCombo;
     QComboBox* combo = nullptr;
     const tmplui::CTemplateCombo* owner = nullptr;
 };
 
-TemplateListWindow MakeTemplateListWindow(bool editDialog, tmplui::CTemplateCombo& mainCombo)
+TemplateListWindow MakeTemplateListWindow(bool editDialog)
 {
     TemplateListWindow w;
     if (editDialog) {
@@ -218,8 +222,9 @@ TemplateListWindow MakeTemplateListWindow(bool editDialog, tmplui::CTemplateComb
     if (!w.dialog->Create())
         return w;
     w.combo = w.dialog->Item<QComboBox>(calc::IDC_TEMPLATE);
-    mainCombo.Attach(w.combo);
-    w.owner = &mainCombo;
+    w.mainCombo = std::make_unique<tmplui::CTemplateCombo>();
+    w.mainCombo->Attach(w.combo);
+    w.owner = w.mainCombo.get();
     tmplui::FillTemplateCombo(tmpl::g_arrTemplates, w.combo);
     w.combo->addItem(QStringLiteral("Edit template..."));
     w.combo->setCurrentIndex(tmpl::g_nTemplate);
@@ -240,8 +245,7 @@ class DropDownTest : public TemplateUiTest, public ::testing::WithParamInterface
 // its list until it is opened (an editable combo box builds its own sooner).
 TEST_P(DropDownTest, OpensBelowTheBoxWithRowsOfOneHeight)
 {
-    tmplui::CTemplateCombo mainCombo;
-    const TemplateListWindow window = MakeTemplateListWindow(GetParam().editDialog, mainCombo);
+    const TemplateListWindow window = MakeTemplateListWindow(GetParam().editDialog);
     QComboBox* combo = window.combo;
     ASSERT_NE(combo, nullptr);
     ShowAndWait(window.dialog.get());
@@ -280,8 +284,7 @@ TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndChoosingChangesNothing)
 {
     const MenuCase& c = GetParam();
     tmpl::g_nTemplate = 1;
-    tmplui::CTemplateCombo mainCombo;
-    const TemplateListWindow window = MakeTemplateListWindow(c.editDialog, mainCombo);
+    const TemplateListWindow window = MakeTemplateListWindow(c.editDialog);
     QComboBox* combo = window.combo;
     const tmplui::CTemplateCombo* owner = window.owner;
     ASSERT_NE(combo, nullptr);
