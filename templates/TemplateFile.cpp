@@ -248,18 +248,19 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list)
     return read;
 }
 
-LoadStatus LoadTemplates(const std::string& path, TemplateList& list)
+LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list)
 {
-    const TemplateFileRead read = ReadTemplateFile(path, list);
-    if (!read.missing) {
-        return read.status;
-    }
-    // First run: the file is created with the defaults, which are this run's
-    // templates whether or not that worked. The default text can always be
-    // written again, so the first run does not wait for it to reach the disk.
+    // The default text can always be written again, so the first run does not
+    // wait for it to reach the disk.
     const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates, nullptr, false);
     ParseTemplateText(kDefaultTemplates, list);
     return created ? LoadStatus::Created : LoadStatus::CreateFailed;
+}
+
+LoadStatus LoadTemplates(const std::string& path, TemplateList& list)
+{
+    const TemplateFileRead read = ReadTemplateFile(path, list);
+    return read.missing ? CreateDefaultTemplates(path, list) : read.status;
 }
 
 bool SaveTemplates(const std::string& path, const TemplateList& list, std::string* error)

@@ -74,6 +74,10 @@ struct TemplateFileRead {
 // list is left empty when the file cannot be used.
 TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list);
 
+// The first run's file, found missing: created with kDefaultTemplates
+// (atomically), and the list holds the defaults whether or not that worked.
+// Created or CreateFailed.
+LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list);
 // Reads the whole file into `list`. A missing file is created with
 // kDefaultTemplates (atomically) and the list holds the defaults, also when
 // the creation failed. An existing file is never written here; when it cannot

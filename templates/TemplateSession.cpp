@@ -49,7 +49,7 @@ TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& l
     TemplateSession session;
     const TemplateFileRead read = ReadTemplateFile(path, list);
     if (read.missing) {
-        session.status = LoadTemplates(path, list);
+        session.status = CreateDefaultTemplates(path, list);
         if (session.status == LoadStatus::Created) {
             session.knowsFile = true;
             session.fileDigest = DigestOf(kDefaultTemplates);
