@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace controls {
 
@@ -89,6 +90,20 @@ QFont DialogFont()
     return QApplication::font();
 }
 
+namespace {
+// The largest size in [lo, hi] for which `fits` holds (it holds for every size
+// below one that fits), searched from a guess; lo when none fits.
+template <typename Fits> int LargestFitting(int guess, int lo, int hi, const Fits& fits)
+{
+    int n = std::clamp(guess, lo, hi);
+    while (n > lo && !fits(n))
+        --n;
+    while (n < hi && fits(n + 1))
+        ++n;
+    return n;
+}
+} // namespace
+
 QFont FigureFont(const QFont& dialogFont)
 {
     // At the reference dialog font (vertical base unit 13) the figure font has
@@ -116,21 +131,12 @@ QFont FigureFont(const QFont& dialogFont)
     // The largest pixel size whose line height fits the cell, searched from
     // where a "Courier New"-like face lands (a line height of about 17/15 of
     // its pixel size), down to 6 pixels at the least.
-    const auto height = [&f](int px) {
+    const auto fits = [&f, cell](int px) {
         QFont probe(f);
         probe.setPixelSize(px);
-        return QFontMetrics(probe).height();
+        return QFontMetrics(probe).height() <= cell;
     };
-    int px = std::max(6, (cell * 15 + 8) / 17);
-    if (height(px) <= cell) {
-        while (height(px + 1) <= cell)
-            ++px;
-    } else {
-        while (px > 6 && height(px - 1) > cell)
-            --px;
-        px = std::max(6, px - 1);
-    }
-    f.setPixelSize(px);
+    f.setPixelSize(LargestFitting((cell * 15 + 8) / 17, 6, std::numeric_limits<int>::max(), fits));
     return f;
 }
 
@@ -235,14 +241,8 @@ void CEdit::FitShownText()
             f.setPixelSize(px);
             return ShownWidth(t, f) <= room;
         };
-        // From the size the width scales to, down until it fits, then up
-        // while the next size fits too.
-        int px = std::clamp(ownPx * room / width, 1, ownPx - 1);
-        while (px > 1 && !fits(px))
-            --px;
-        while (px + 1 < ownPx && fits(px + 1))
-            ++px;
-        shown.setPixelSize(px);
+        // Searched from the size the width scales to.
+        shown.setPixelSize(LargestFitting(ownPx * room / width, 1, ownPx - 1, fits));
     }
     const bool shrink = shown != own;
     if (shrink == m_shrunk && (!shrink || shown == font())) {
