@@ -98,7 +98,7 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* c, xcb_get_property_cook
 void AddNetWmStates(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_atom_t>& states)
 {
     const xcb_atom_t netWmState = Atom(c, AtomId::NetWmState);
-    // Both questions go out before either answer is awaited.
+    // All three questions go out before any answer is awaited.
     const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(c, w);
     const xcb_get_property_cookie_t current = AskProperty32(c, w, netWmState, XCB_ATOM_ATOM);
     const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(c, w);
