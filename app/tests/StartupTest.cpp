@@ -183,10 +183,7 @@ TEST_F(StartupTest, TemplatesThatCannotBeSavedAreReportedAndTheWindowStillCloses
     QDir().mkpath(path + "/inside");
 
     QString text;
-    guitest::AnswerNextModal([&](QWidget* box) {
-        text = guitest::MessageBoxText(box);
-        guitest::ClickButton(box, "OK");
-    });
+    guitest::AnswerNextBoxWithOk(text);
     CloseBox();
     EXPECT_TRUE(guitest::LastAnswerRan());
     EXPECT_TRUE(text.contains(path)) << text.toStdString();
@@ -215,10 +212,7 @@ TEST_P(UnusableFileTest, IsNamedOnceAtStartAndKept)
     const auto before = isFile ? ReadBytes(path) : std::nullopt;
 
     QString text;
-    guitest::AnswerNextModal([&](QWidget* box) {
-        text = guitest::MessageBoxText(box);
-        guitest::ClickButton(box, "OK");
-    });
+    guitest::AnswerNextBoxWithOk(text);
     Start();
     EXPECT_TRUE(guitest::LastAnswerRan());
     EXPECT_TRUE(text.contains(QString::fromStdString(path))) << text.toStdString();
@@ -284,10 +278,7 @@ TEST_F(StartupTest, CloseWithChangesKeepsTheOtherWritersVersionAndSaysWhere)
     WriteBytes(DataPath("template.dat"), other);
 
     QString text;
-    guitest::AnswerNextModal([&](QWidget* box) {
-        text = guitest::MessageBoxText(box);
-        guitest::ClickButton(box, "OK");
-    });
+    guitest::AnswerNextBoxWithOk(text);
     CloseBox();
     EXPECT_TRUE(guitest::LastAnswerRan());
     const QString path = QString::fromStdString(DataPath("template.dat"));

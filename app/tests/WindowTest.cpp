@@ -409,10 +409,7 @@ TEST_P(CloseOutcomeTest, RecordsWhatEachStepWrote)
         CloseBox();
         EXPECT_FALSE(guard.Opened());
     } else {
-        guitest::AnswerNextModal([&](QWidget* box) {
-            text = guitest::MessageBoxText(box);
-            guitest::ClickButton(box, "OK");
-        });
+        guitest::AnswerNextBoxWithOk(text);
         CloseBox();
         EXPECT_TRUE(text.contains("template.dat")) << text.toStdString();
     }

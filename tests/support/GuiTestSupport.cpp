@@ -80,4 +80,12 @@ void ClickButton(QWidget* modal, const QString& text)
     ADD_FAILURE() << "no button " << text.toStdString();
 }
 
+void AnswerNextBoxWithOk(QString& text)
+{
+    AnswerNextModal([&text](QWidget* box) {
+        text = MessageBoxText(box);
+        ClickButton(box, QStringLiteral("OK"));
+    });
+}
+
 } // namespace guitest

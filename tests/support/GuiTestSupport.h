@@ -27,5 +27,8 @@ bool LastAnswerRan();
 QString MessageBoxText(QWidget* modal);
 // Presses the button of a modal window whose text is `text` ("OK", "Cancel", ...).
 void ClickButton(QWidget* modal, const QString& text);
+// Answers the next modal window, a message box, with "OK", and keeps its
+// text in `text` (which must outlive the caller's code that opens it).
+void AnswerNextBoxWithOk(QString& text);
 
 } // namespace guitest
