@@ -6,10 +6,20 @@ until its windows are drawn (the last drawing before 300 ms of quiet, watched
 on the X server by qv_xwatch) and its peak resident memory:
 
   reference  a minimal Qt 6 dialog with twenty widgets (bench/reference_dialog.cpp)
+  window     the same dialog at the size and place of the calculator's window
+             in the first run
+  panel      the same dialog at the calculator's window's size and place in a
+             later run, with a second window of eight labels and edit fields
+             where the calculator's panel is
   fresh      the calculator with an empty, new data home (first run)
   existing   the calculator with a data home from an earlier run: the three
              default templates, a window position and the panel shown
   many       like existing, but with a template file of 100,000 lines
+
+"window" and "panel" take the places the calculator's windows had in a first
+run of fresh and existing before the rounds: they are the floor the toolkit
+and the X server set for windows of those sizes, against which fresh and
+existing are also shown.
 
 The programs run in a session like a desktop's: a private Xvfb and, when
 dbus-daemon is installed, a private session message bus (--no-session-bus runs
@@ -54,13 +64,17 @@ def parse_line(line):
 
 
 def watch(xwatch, program, env, windows, quiet_ms):
+    """Runs program (a path, or a list of the path and its arguments) under qv_xwatch."""
+    command = program if isinstance(program, list) else [program]
     proc = subprocess.run(
-        [xwatch, "--windows", str(windows), "--quiet-ms", str(quiet_ms), "--", program],
+        [xwatch, "--windows", str(windows), "--quiet-ms", str(quiet_ms), "--"] + command,
         env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, check=False)
     result = parse_line(proc.stdout.strip().splitlines()[-1] if proc.stdout.strip() else "")
     if result.get("status") != "ok":
         raise RuntimeError(f"{program}: {proc.stdout.strip() or 'no output'}\n{proc.stderr[-2000:]}")
-    return float(result["draw_ms"]), int(result["maxrss_kb"]) / 1024.0, int(result["maps"])
+    windows = result.get("windows", "")
+    return (float(result["draw_ms"]), int(result["maxrss_kb"]) / 1024.0, int(result["maps"]),
+            windows.split(",") if windows else [])
 
 
 def start_xvfb(display):
@@ -153,7 +167,7 @@ def main():
     ap.add_argument("--rounds", type=int, default=10)
     ap.add_argument("--quiet-ms", type=int, default=300)
     ap.add_argument("--display", help="display for the private Xvfb (default: a free one)")
-    ap.add_argument("--cases", default="reference,fresh,existing,many")
+    ap.add_argument("--cases", default="reference,window,panel,fresh,existing,many")
     ap.add_argument("--many-lines", type=int, default=100000)
     ap.add_argument("--no-session-bus", action="store_true",
                     help="run without a session message bus (default: a private one)")
@@ -169,8 +183,9 @@ def main():
         if not os.access(p, os.X_OK):
             sys.exit(f"missing {p}: build with -DQV_BENCH=ON first")
     base_cases = args.cases.split(",")
+    references = ("reference", "window", "panel")
     cases = [c + mark for mark in programs for c in base_cases
-             if not (c == "reference" and mark)]
+             if not (c in references and mark)]
 
     work = tempfile.mkdtemp(prefix="qv-bench-")
     runtime = os.path.join(work, "runtime")
@@ -186,21 +201,40 @@ def main():
         base_env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
     try:
         homes = {}
-        if "existing" in base_cases:
+        if "existing" in base_cases or "panel" in base_cases:
             homes["existing"] = os.path.join(work, "existing")
             prepare_existing(homes["existing"], base_env, calculator, xwatch)
         if "many" in base_cases:
             homes["many"] = os.path.join(work, "many")
             prepare_existing(homes["many"], base_env, calculator, xwatch, args.many_lines)
 
+        # The calculator's window places, for the "window" and "panel" floors.
+        places = {}
+        if "window" in base_cases:
+            home = os.path.join(work, "places-fresh")
+            places["window"] = watch(xwatch, calculator, dict(base_env, XDG_DATA_HOME=home), 1,
+                                     args.quiet_ms)[3][:1]
+            shutil.rmtree(home, ignore_errors=True)
+        if "panel" in base_cases:
+            home = os.path.join(work, "places-existing")
+            shutil.copytree(homes["existing"], home)
+            places["panel"] = watch(xwatch, calculator, dict(base_env, XDG_DATA_HOME=home), 2,
+                                    args.quiet_ms)[3][:2]
+            shutil.rmtree(home, ignore_errors=True)
+        for case, count in (("window", 1), ("panel", 2)):
+            if case in places and len(places[case]) != count:
+                raise RuntimeError(f"the calculator showed {places[case]} for {case}")
+
         def run(case, round_no):
             mark = "*" if case.endswith("*") else ""
             program = programs[mark]
             base = case.rstrip("*")
             tag = case.replace("*", "-b")
-            if base == "reference":
+            if base in references:
                 env = dict(base_env, XDG_DATA_HOME=os.path.join(work, "refhome"))
-                return watch(xwatch, reference, env, 1, args.quiet_ms)
+                place = places.get(base, [])
+                extra = [a for flag, p in zip(("--window", "--panel"), place) for a in (flag, p)]
+                return watch(xwatch, [reference] + extra, env, len(place) or 1, args.quiet_ms)
             if base == "fresh":
                 home = os.path.join(work, f"{tag}{round_no}")
                 try:
@@ -224,7 +258,7 @@ def main():
         for r in range(args.rounds):
             order = cases[r % len(cases):] + cases[:r % len(cases)]  # rotate the order
             for case in order:
-                ms, mb, _ = run(case, r)
+                ms, mb, _, _ = run(case, r)
                 results[case][0].append(ms)
                 results[case][1].append(mb)
     finally:
@@ -252,6 +286,9 @@ def main():
     paired = []
     if ref_t:
         paired += [(case, "reference") for case in cases if case != "reference"]
+    for case, floor in (("fresh", "window"), ("existing", "panel")):
+        paired += [(case + mark, floor) for mark in programs
+                   if case + mark in results and floor in results]
     if "*" in programs:
         paired += [(case + "*", case) for case in base_cases
                    if case != "reference" and case + "*" in results]

@@ -12,8 +12,10 @@
 // the program is ended (SIGTERM, so it saves nothing) and its peak resident
 // memory taken from the kernel's accounting of the finished child.
 //
-// Prints one line: "draw_ms=<ms> maps=<n> damages=<n> maxrss_kb=<kB> status=ok"
-// (status "timeout" or "exited" when the program never got that far).
+// Prints one line: "draw_ms=<ms> maps=<n> damages=<n> maxrss_kb=<kB> status=ok
+// windows=<w>x<h>+<x>+<y>,..." (status "timeout" or "exited" when the program
+// never got that far); "windows" gives each mapped top-level window's last
+// place on the screen, in the order they were mapped.
 // --verbose also lists every map and drawing with its time on stderr.
 
 #include <xcb/damage.h>
@@ -32,6 +34,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -131,16 +135,33 @@ int main(int argc, char** argv)
 
     int maps = 0;
     long damages = 0;
+    // Top-level windows' places from their creation and configure events, so
+    // that no request is made while the program starts.
+    std::unordered_map<xcb_window_t, std::string> places;
+    std::vector<xcb_window_t> mapped;
+    const auto place = [&places](xcb_window_t w, int x, int y, int width, int height) {
+        places[w] = std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) +
+                    "+" + std::to_string(y);
+    };
     Clock::time_point last = t0;
     const char* status = "timeout";
     pollfd pfd{xcb_get_file_descriptor(c), POLLIN, 0};
     for (;;) {
         while (xcb_generic_event_t* ev = xcb_poll_for_event(c)) {
             const int type = ev->response_type & 0x7f;
-            if (type == XCB_MAP_NOTIFY) {
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* n = reinterpret_cast<xcb_create_notify_event_t*>(ev);
+                if (n->parent == root)
+                    place(n->window, n->x, n->y, n->width, n->height);
+            } else if (type == XCB_CONFIGURE_NOTIFY) {
+                const auto* n = reinterpret_cast<xcb_configure_notify_event_t*>(ev);
+                if (n->event == root)
+                    place(n->window, n->x, n->y, n->width, n->height);
+            } else if (type == XCB_MAP_NOTIFY) {
                 const auto* m = reinterpret_cast<xcb_map_notify_event_t*>(ev);
                 if (m->event == root && !m->override_redirect) {
                     ++maps;
+                    mapped.push_back(m->window);
                     last = Clock::now();
                     if (verbose)
                         std::fprintf(stderr, "%8.2f ms  map 0x%x\n", MsSince(t0, last), m->window);
@@ -188,8 +209,11 @@ int main(int argc, char** argv)
     int ws = 0;
     rusage ru{};
     wait4(child, &ws, 0, &ru);
-    std::printf("draw_ms=%.2f maps=%d damages=%ld maxrss_kb=%ld status=%s\n", MsSince(t0, last),
-                maps, damages, ru.ru_maxrss, status);
+    std::string windowPlaces;
+    for (xcb_window_t w : mapped)
+        windowPlaces += (windowPlaces.empty() ? "" : ",") + places[w];
+    std::printf("draw_ms=%.2f maps=%d damages=%ld maxrss_kb=%ld status=%s windows=%s\n",
+                MsSince(t0, last), maps, damages, ru.ru_maxrss, status, windowPlaces.c_str());
     xcb_damage_destroy(c, damage);
     xcb_disconnect(c);
     return std::strcmp(status, "ok") == 0 ? 0 : 1;
