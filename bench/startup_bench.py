@@ -208,22 +208,7 @@ def main():
             homes["many"] = os.path.join(work, "many")
             prepare_existing(homes["many"], base_env, calculator, xwatch, args.many_lines)
 
-        # The calculator's window places, for the "window" and "panel" floors.
-        places = {}
-        if "window" in base_cases:
-            home = os.path.join(work, "places-fresh")
-            places["window"] = watch(xwatch, calculator, dict(base_env, XDG_DATA_HOME=home), 1,
-                                     args.quiet_ms)[3][:1]
-            shutil.rmtree(home, ignore_errors=True)
-        if "panel" in base_cases:
-            home = os.path.join(work, "places-existing")
-            shutil.copytree(homes["existing"], home)
-            places["panel"] = watch(xwatch, calculator, dict(base_env, XDG_DATA_HOME=home), 2,
-                                    args.quiet_ms)[3][:2]
-            shutil.rmtree(home, ignore_errors=True)
-        for case, count in (("window", 1), ("panel", 2)):
-            if case in places and len(places[case]) != count:
-                raise RuntimeError(f"the calculator showed {places[case]} for {case}")
+        places = {}  # the calculator's window places, for the "window" and "panel" floors
 
         def run(case, round_no):
             mark = "*" if case.endswith("*") else ""
@@ -250,6 +235,12 @@ def main():
                              args.quiet_ms)
             finally:
                 shutil.rmtree(home, ignore_errors=True)
+
+        for floor, case, count in (("window", "fresh", 1), ("panel", "existing", 2)):
+            if floor in base_cases:
+                places[floor] = run(case, "-places")[3][:count]
+                if len(places[floor]) != count:
+                    raise RuntimeError(f"the calculator showed {places[floor]} for {floor}")
 
         # One warm-up round (page cache, font cache), not counted.
         for case in cases:
