@@ -11,7 +11,7 @@
 #include "CalcForm.h"
 #include "CalcIds.h"
 #include "Modes.h"
-#include "Trade.h"
+#include "TradeFigures.h"
 
 #include <cstddef>
 #include <string>
@@ -102,23 +102,5 @@ class CCalculatorCore : private TradeFigures {
 
 // Answer of the last "Version calculate" box: 0 profit, 1 loss, 2 no choice.
 extern int g_nVersionChoice;
-
-// Fixed-notation formatting in the "C" locale ("%0.<decimals>f"), whatever the
-// process locale. Values that are not finite are shown as "?".
-std::string FormatFixed(double value, int decimals);
-
-// Conversions of a cleaned field text (no exponent, "." as decimal point).
-double ParseDecimal(const std::string& text);
-int ParseInteger(const std::string& text);
-
-// The cleaning that CheckNumber does, without touching the form: swaps the
-// signs of the two cost fields, turns the "%" and "/" markers into spaces (and
-// reports them), then turns "," into "." and removes spaces and "?". Returns
-// Ok with the cleaned text, BadCharacter with the byte offset of the first
-// character that is not allowed (text left as far as the first pass got), or
-// Empty when nothing is left after cleaning.
-enum class CleanResult { Ok, BadCharacter, Empty };
-CleanResult CleanNumberText(std::string& text, int id, bool& percent, bool& inverse,
-                            std::size_t& badPos);
 
 } // namespace calc

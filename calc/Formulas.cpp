@@ -2,6 +2,9 @@
 // error, the derived figures of the panel and the marking of the result field.
 #include "CalcCore.h"
 
+#include "NumberText.h"
+#include "Trade.h"
+
 #include <cmath>
 
 namespace calc {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "CalcIds.h"
-#include "Trade.h"
+#include "TradeFigures.h"
 
 #include <array>
 #include <cstddef>

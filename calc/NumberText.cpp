@@ -1,8 +1,7 @@
-// Number texts of the calculator: the fixed formats of the result and
-// derived fields, the conversions of a cleaned field text, and the cleaning
-// rules of a field text. None of it looks at the process locale: the decimal
-// point is always ".".
-#include "CalcCore.h"
+// Number texts: formats, conversions and the cleaning of a field text.
+#include "NumberText.h"
+
+#include "CalcIds.h"
 
 #include <charconv>
 #include <climits>

@@ -3,6 +3,8 @@
 // turned into units at the end.
 #include "CalcCore.h"
 
+#include "NumberText.h"
+
 #include <iterator>
 
 namespace calc {

@@ -1,30 +1,11 @@
-// The figures of one trade and the trade formulas as plain functions: no
-// form, no message box, no pointer. The calculator's Result command reads the
-// figures from the fields, calls these and shows what comes out.
+// The trade formulas as plain functions of the figures: no form, no message
+// box, no pointer. The calculator's Result command reads the figures from the
+// fields, calls these and shows what comes out.
 #pragma once
 
+#include "TradeFigures.h"
+
 namespace calc {
-
-// The thirteen figures of a trade as the calculator holds them. After a
-// reading, m_dLots holds units (lots x size of lot), except right after a lots
-// calculation, which gives lots.
-struct TradeFigures {
-    double m_dLeverage = 0.0;
-    double m_dLots = 0.0;
-    double m_dOpenPos = 0.0;
-    double m_dStopLoss = 0.0;
-    double m_dTakeProfit = 0.0;
-    double m_dLoss = 0.0;
-    double m_dProfit = 0.0;
-    double m_dCoefficient = 0.0;
-    double m_dCommission = 0.0;
-    double m_dSwap = 0.0;
-    int m_nDays = 0;
-    int m_nPipsCoeff = 10000;
-    int m_nSizeOfLot = 1000;
-
-    bool operator==(const TradeFigures&) const = default;
-};
 
 // A take-profit or stop-loss price on the wrong side of the open price for
 // the direction.

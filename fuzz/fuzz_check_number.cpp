@@ -4,6 +4,8 @@
 // (its value modulo 11) and the direction (a sell when the value divided by
 // 11 is odd), so both sides of every formula are reached.
 #include "calc/CalcCore.h"
+#include "calc/NumberText.h"
+#include "calc/Trade.h"
 #include "calc/testing/FakeForm.h"
 
 #include <cmath>

@@ -2,6 +2,8 @@
 // the direction errors, the zero result and the result formats.
 #include "RowTag.h"
 #include "TestSupport.h"
+#include "calc/NumberText.h"
+#include "calc/Trade.h"
 
 #include <gtest/gtest.h>
 

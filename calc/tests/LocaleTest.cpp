@@ -1,5 +1,6 @@
 // Formatting and parsing do not follow the process locale.
 #include "TestSupport.h"
+#include "calc/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // Fixed formats and the two conversions of a cleaned field text.
+#include "calc/NumberText.h"
 #include "RowTag.h"
 #include "TestSupport.h"
 
