@@ -6,6 +6,8 @@
 #include "Trade.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace calc {
 
@@ -62,42 +64,17 @@ void CCalculatorCore::ShowResult(double value, int id)
 void CCalculatorCore::ShowDerivedFigures(int mode)
 {
     // m_nMode, not the mode computed, decides the universal-mode branches.
-    const bool universal = m_nMode == MODE_UNIVERSAL;
-    double p = 0.0;
-    double l = 0.0;
-
-    const Side side = SideOfMode(mode);
-    const bool profitSide = side == Side::Profit;
-    if (m_dOpenPos != 0.0 && m_dTakeProfit != 0.0 && (universal || profitSide)) {
-        p = std::fabs(m_dOpenPos - m_dTakeProfit) * static_cast<double>(m_nPipsCoeff);
-        m_form.SetFieldText(IDC_PROFIT_PIPS, FormatFixed(p, 2));
-    } else {
-        m_form.SetFieldText(IDC_PROFIT_PIPS, "?");
-    }
-
-    const bool lossSide = side == Side::Loss;
-    if (m_dOpenPos != 0.0 && m_dStopLoss != 0.0 && (universal || lossSide)) {
-        l = std::fabs(m_dOpenPos - m_dStopLoss) * static_cast<double>(m_nPipsCoeff);
-        m_form.SetFieldText(IDC_LOSS_PIPS, FormatFixed(l, 2));
-    } else {
-        m_form.SetFieldText(IDC_LOSS_PIPS, "?");
-    }
-
-    if (universal && m_dLoss != 0.0 && m_dProfit != 0.0) {
-        // A ratio that is not finite shows as "?" as a whole, without " : 1".
-        const double ratio = m_dProfit / m_dLoss;
-        m_form.SetFieldText(IDC_PROFIT_LOSS,
-                            std::isfinite(ratio) ? FormatFixed(ratio, 3) + " : 1" : "?");
-    } else {
-        m_form.SetFieldText(IDC_PROFIT_LOSS, "?");
-    }
-
-    if (p != 0.0)
-        m_form.SetFieldText(IDC_ONE_PIP, FormatFixed(m_dProfit / p, 2));
-    else if (l != 0.0)
-        m_form.SetFieldText(IDC_ONE_PIP, FormatFixed(m_dLoss / l, 2));
-    else
-        m_form.SetFieldText(IDC_ONE_PIP, "?");
+    const DerivedFigures d = ComputeDerivedFigures(Figures(), mode, m_nMode == MODE_UNIVERSAL);
+    const auto shown = [](const std::optional<double>& figure, int decimals) {
+        return figure ? FormatFixed(*figure, decimals) : "?";
+    };
+    m_form.SetFieldText(IDC_PROFIT_PIPS, shown(d.profitPips, 2));
+    m_form.SetFieldText(IDC_LOSS_PIPS, shown(d.lossPips, 2));
+    // A ratio that is not finite shows as "?" as a whole, without " : 1".
+    const std::optional<double>& ratio = d.profitLossRatio;
+    m_form.SetFieldText(IDC_PROFIT_LOSS,
+                        ratio && std::isfinite(*ratio) ? FormatFixed(*ratio, 3) + " : 1" : "?");
+    m_form.SetFieldText(IDC_ONE_PIP, shown(d.onePip, 2));
 }
 
 void CCalculatorCore::MarkResultField(FieldFont font, int mode, bool keep)

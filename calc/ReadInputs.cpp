@@ -4,6 +4,7 @@
 #include "CalcCore.h"
 
 #include "NumberText.h"
+#include "Trade.h"
 
 #include <iterator>
 
@@ -56,7 +57,7 @@ bool CCalculatorCore::ReadDecimalField(int id, double& figure)
     // "/" asks for the reciprocal of the number typed (an inverted quote).
     // Only the fields that accept the marker can have m_bInverse set.
     if (m_bInverse)
-        figure = 1.0 / figure;
+        figure = Reciprocal(figure);
     return true;
 }
 
@@ -113,25 +114,21 @@ bool CCalculatorCore::ReadInputs(int mode)
     // The percentage rescalings need the size of lot, which is read after
     // the two costs: they take it from the Size of lot text as it stands now
     // (the held size when that text would not pass its check, and then the
-    // reading fails there anyway). S x S is formed in floating point, so no
-    // size of lot overflows it.
+    // reading fails there anyway).
     if (!ReadDecimalField(IDC_COMMISSION, m_dCommission))
         return false;
     if (m_bPercent) {
-        const double size = static_cast<double>(SizeOfLotOnForm());
         // Lots just read (still in lots); in the lots modes, where the Lots
         // field is not read, the lots the form shows now.
         const double lots = (m->reads & READ_LOTS) != 0 ? m_dLots : LotsOnForm();
-        m_dCommission = m_dCommission * (size * size * m_dCoefficient) / (lots * 100.0);
+        m_dCommission =
+            CommissionFromPercent(m_dCommission, SizeOfLotOnForm(), m_dCoefficient, lots);
     }
 
     if (!ReadDecimalField(IDC_SWAP, m_dSwap))
         return false;
-    if (m_bPercent) {
-        // Whole hundreds of the size of lot: a size below 100 gives 0.
-        const int hundreds = SizeOfLotOnForm() / 100;
-        m_dSwap = m_dSwap * static_cast<double>(hundreds);
-    }
+    if (m_bPercent)
+        m_dSwap = SwapFromPercent(m_dSwap, SizeOfLotOnForm());
 
     if (!ReadIntegerField(IDC_DAYS, m_nDays))
         return false;
@@ -142,7 +139,7 @@ bool CCalculatorCore::ReadInputs(int mode)
 
     // Lots become units in every mode; in the lots modes Calculate then
     // replaces the figure with its result.
-    m_dLots = static_cast<double>(m_nSizeOfLot) * m_dLots;
+    m_dLots = LotsToUnits(m_dLots, m_nSizeOfLot);
     return true;
 }
 

@@ -1,7 +1,10 @@
-// The trade formulas of the ten calculation modes.
+// The trade's arithmetic: the figures as read, the formulas of the ten
+// calculation modes and the derived figures.
 #include "Trade.h"
 
 #include "Modes.h"
+
+#include <cmath>
 
 namespace calc {
 
@@ -16,6 +19,28 @@ DirectionError ErrorFor(Side side, bool buy)
 }
 
 } // namespace
+
+double Reciprocal(double typed)
+{
+    return 1.0 / typed;
+}
+
+double CommissionFromPercent(double commission, int sizeOfLot, double coefficient, double lots)
+{
+    const double size = static_cast<double>(sizeOfLot);
+    return commission * (size * size * coefficient) / (lots * 100.0);
+}
+
+double SwapFromPercent(double swap, int sizeOfLot)
+{
+    const int hundreds = sizeOfLot / 100;
+    return swap * static_cast<double>(hundreds);
+}
+
+double LotsToUnits(double lots, int sizeOfLot)
+{
+    return static_cast<double>(sizeOfLot) * lots;
+}
 
 FormulaOutcome ComputeFigure(const TradeFigures& t, int mode, bool buy)
 {
@@ -123,6 +148,29 @@ int DirectionErrorField(DirectionError error)
     case DirectionError::None: break;
     }
     return 0;
+}
+
+DerivedFigures ComputeDerivedFigures(const TradeFigures& t, int mode, bool universal)
+{
+    DerivedFigures d;
+    const Side side = SideOfMode(mode);
+    const double pipsCoeff = static_cast<double>(t.m_nPipsCoeff);
+    if (t.m_dOpenPos != 0.0 && t.m_dTakeProfit != 0.0 && (universal || side == Side::Profit))
+        d.profitPips = std::fabs(t.m_dOpenPos - t.m_dTakeProfit) * pipsCoeff;
+    if (t.m_dOpenPos != 0.0 && t.m_dStopLoss != 0.0 && (universal || side == Side::Loss))
+        d.lossPips = std::fabs(t.m_dOpenPos - t.m_dStopLoss) * pipsCoeff;
+    if (universal && t.m_dLoss != 0.0 && t.m_dProfit != 0.0)
+        d.profitLossRatio = t.m_dProfit / t.m_dLoss;
+
+    // One pip from the first side with pips; pips of 0 (a price on the open
+    // price) count as none.
+    const double p = d.profitPips.value_or(0.0);
+    const double l = d.lossPips.value_or(0.0);
+    if (p != 0.0)
+        d.onePip = t.m_dProfit / p;
+    else if (l != 0.0)
+        d.onePip = t.m_dLoss / l;
+    return d;
 }
 
 } // namespace calc

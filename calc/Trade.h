@@ -1,11 +1,32 @@
-// The trade formulas as plain functions of the figures: no form, no message
-// box, no pointer. The calculator's Result command reads the figures from the
-// fields, calls these and shows what comes out.
+// The trade's arithmetic as plain functions of the figures: no form, no
+// message box, no pointer. The calculator's Result command reads the field
+// texts, calls these and shows what comes out, in this order: the figures as
+// read, the formula of the mode, the derived figures.
 #pragma once
 
 #include "TradeFigures.h"
 
+#include <optional>
+
 namespace calc {
+
+// --- Figures as read -----------------------------------------------------------
+
+// A price or the coefficient typed with "/" (an inverted quote): the
+// reciprocal of the number typed. Zero gives an infinite figure.
+double Reciprocal(double typed);
+
+// Costs typed with "%". The commission becomes
+// c x (S x S x coefficient) / (lots x 100), with S x S formed in floating point
+// so that no size of lot overflows it; the swap becomes s x (S / 100) with
+// whole hundreds of the size of lot (a size below 100 gives 0).
+double CommissionFromPercent(double commission, int sizeOfLot, double coefficient, double lots);
+double SwapFromPercent(double swap, int sizeOfLot);
+
+// Lots turned into units: size of lot x lots.
+double LotsToUnits(double lots, int sizeOfLot);
+
+// --- The formula of a mode -------------------------------------------------------
 
 // A take-profit or stop-loss price on the wrong side of the open price for
 // the direction.
@@ -36,5 +57,24 @@ const char* DirectionErrorCaption(DirectionError error);
 const char* DirectionErrorText(DirectionError error);
 int DirectionErrorPointsAt(DirectionError error);
 int DirectionErrorField(DirectionError error);
+
+// --- Derived figures -------------------------------------------------------------
+
+// The four outputs of the more-settings panel; each is empty when it cannot
+// be computed.
+struct DerivedFigures {
+    std::optional<double> profitPips;      // |open - take profit| x pips coefficient
+    std::optional<double> lossPips;        // |open - stop loss| x pips coefficient
+    std::optional<double> profitLossRatio; // profit / loss
+    std::optional<double> onePip;          // profit per profit pip, or else loss per loss pip
+};
+
+// The derived figures of the figures held after `mode` was computed. In
+// universal mode both sides and the ratio are given, whatever the mode found;
+// a single mode gives the pips of its own side and no ratio. The pips need an
+// open price and a target price other than 0, the ratio a loss and a profit
+// other than 0; one pip needs pips other than 0 on either side (the profit
+// side first).
+DerivedFigures ComputeDerivedFigures(const TradeFigures& figures, int mode, bool universal);
 
 } // namespace calc
