@@ -1,5 +1,7 @@
-// Showing what the trade formulas give: the result field or the direction
-// error, the derived figures of the panel and the marking of the result field.
+// What the Result command shows: the figure of the mode, computed by the
+// formulas of Trade.h and written into its result field (or the direction
+// error's box, pointer and selection instead), the derived figures of the
+// panel, and the marking of the result field with its own font.
 #include "CalcCore.h"
 
 #include "NumberText.h"
