@@ -6,6 +6,7 @@
 #include "calc/CalcCore.h"
 #include "calc/NumberText.h"
 #include "calc/Trade.h"
+#include "calc/testing/CoreProbe.h"
 #include "calc/testing/FakeForm.h"
 
 #include <cmath>
@@ -21,6 +22,7 @@ namespace {
 
 using namespace calc;
 
+using test::CoreProbe;
 using test::FakeForm;
 
 const int kFields[] = {IDC_LEVERAGE,   IDC_LOTS, IDC_OPENPOS, IDC_STOPLOSS,
@@ -45,7 +47,7 @@ void CheckOneField(int id, const std::string& input)
     form.texts[id] = input;
     CCalculatorCore core(form);
     std::string text = input;
-    if (core.CheckNumber(text, id)) {
+    if (CoreProbe::CheckNumber(core, text, id)) {
         Require(!text.empty() && text.size() <= input.size());
         for (const char c : text)
             Require(IsCleanByte(c));
@@ -82,7 +84,7 @@ void PressResult(int id, int mode, bool sell, const std::string& input)
     }
     form.texts[id] = input;
     CCalculatorCore core(form);
-    core.EnterMode(mode);
+    CoreProbe::EnterMode(core, mode);
     if (sell)
         core.OnSell();
     Require(core.IsBuy() == !sell);
@@ -99,7 +101,7 @@ void PressResult(int id, int mode, bool sell, const std::string& input)
         // In a single mode the figures are left as read, so the formulas
         // alone give the same error on them.
         if (mode != MODE_UNIVERSAL) {
-            const FormulaOutcome again = ComputeFigure(core.Figures(), mode, !sell);
+            const FormulaOutcome again = ComputeFigure(CoreProbe::Figures(core), mode, !sell);
             Require(again.error != DirectionError::None);
             Require(boxes[0] == std::string("box ") + DirectionErrorCaption(again.error) + "|" +
                                     DirectionErrorText(again.error));

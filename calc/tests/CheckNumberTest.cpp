@@ -33,12 +33,12 @@ TEST_P(CheckNumberTest, CleansOrMarksTheField)
     CoreProbe::SetMarkers(core, true, true);
 
     std::string text = row.text;
-    EXPECT_EQ(core.CheckNumber(text, row.id), row.ok);
+    EXPECT_EQ(CoreProbe::CheckNumber(core, text, row.id), row.ok);
     if (row.ok) {
         EXPECT_EQ(text, row.cleaned);
     }
-    EXPECT_EQ(core.PercentMarked(), row.percent);
-    EXPECT_EQ(core.InverseMarked(), row.inverse);
+    EXPECT_EQ(CoreProbe::PercentMarked(core), row.percent);
+    EXPECT_EQ(CoreProbe::InverseMarked(core), row.inverse);
     EXPECT_EQ(form.log, row.effects);
     // The field keeps the trader's text unless it was empty after cleaning.
     const bool emptied = !form.Effects("text").empty();

@@ -35,7 +35,7 @@ TEST_P(ShowDerivedFiguresTest, WritesTheFourOutputsInOrder)
     f.m_nPipsCoeff = row.pipsCoeff;
     CoreProbe::SetFigures(core, f);
 
-    core.ShowDerivedFigures(row.mode);
+    CoreProbe::ShowDerivedFigures(core, row.mode);
 
     EXPECT_EQ(form.log, (std::vector<std::string>{Effect("text", IDC_PROFIT_PIPS, row.profitPips),
                                                   Effect("text", IDC_LOSS_PIPS, row.lossPips),

@@ -49,7 +49,7 @@ TEST_P(SetFieldStatesTest, AppliesTheTableAndKeepsTexts)
     FakeForm form = Messed();
     const FakeForm before = form;
     CCalculatorCore core(form);
-    core.SetFieldStates(row.mode);
+    CoreProbe::SetFieldStates(core, row.mode);
     EXPECT_EQ(States(form), row.states);
     EXPECT_EQ(form.texts, before.texts);
     EXPECT_TRUE(form.Effects("text").empty());
@@ -82,8 +82,8 @@ TEST_P(ModeTransitionTest, LeavesOnlyTheStatesOfTheNewMode)
     const TransitionRow& row = GetParam();
     FakeForm form;
     CCalculatorCore core(form);
-    core.EnterMode(row.from);
-    core.EnterMode(row.to);
+    CoreProbe::EnterMode(core, row.from);
+    CoreProbe::EnterMode(core, row.to);
     EXPECT_EQ(States(form), row.states);
     EXPECT_EQ(core.Mode(), row.to);
 }
@@ -166,7 +166,7 @@ TEST_P(ModeButtonTest, SetsModeStatesAndFonts)
     const FakeForm before = form;
     form.versionAnswers.assign(row.answers.begin(), row.answers.end());
     CCalculatorCore core(form);
-    core.EnterMode(row.modeBefore);
+    CoreProbe::EnterMode(core, row.modeBefore);
     form = Messed();
     form.versionAnswers.assign(row.answers.begin(), row.answers.end());
     g_nVersionChoice = -1;
@@ -293,13 +293,13 @@ TEST(InitState, SetsTheStartValuesWithoutTouchingTheForm)
     CoreProbe::SetFigures(core, f);
     CoreProbe::SetMode(core, 7, 3);
     core.InitState();
-    EXPECT_FALSE(core.PercentMarked());
-    EXPECT_FALSE(core.InverseMarked());
-    const TradeFigures& held = core.Figures();
+    EXPECT_FALSE(CoreProbe::PercentMarked(core));
+    EXPECT_FALSE(CoreProbe::InverseMarked(core));
+    const TradeFigures& held = CoreProbe::Figures(core);
     EXPECT_EQ(held.m_nSizeOfLot, 1000);
     EXPECT_EQ(held.m_nPipsCoeff, 10000);
     EXPECT_EQ(core.Mode(), MODE_UNIVERSAL);
-    EXPECT_EQ(core.LastMode(), MODE_NONE);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_NONE);
     for (const double v : {held.m_dLeverage, held.m_dLots, held.m_dOpenPos, held.m_dStopLoss,
                            held.m_dTakeProfit, held.m_dLoss, held.m_dProfit})
         EXPECT_EQ(v, 0.0);

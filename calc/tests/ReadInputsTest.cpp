@@ -16,20 +16,21 @@ enum Figure { Lev, Lots, Open, SL, TP, Loss, Profit, Coef, Comm, Swap, Days, Pip
 
 double Get(const CCalculatorCore& core, Figure f)
 {
+    const TradeFigures& t = CoreProbe::Figures(core);
     switch (f) {
-    case Lev: return core.Figures().m_dLeverage;
-    case Lots: return core.Figures().m_dLots;
-    case Open: return core.Figures().m_dOpenPos;
-    case SL: return core.Figures().m_dStopLoss;
-    case TP: return core.Figures().m_dTakeProfit;
-    case Loss: return core.Figures().m_dLoss;
-    case Profit: return core.Figures().m_dProfit;
-    case Coef: return core.Figures().m_dCoefficient;
-    case Comm: return core.Figures().m_dCommission;
-    case Swap: return core.Figures().m_dSwap;
-    case Days: return core.Figures().m_nDays;
-    case Pips: return core.Figures().m_nPipsCoeff;
-    case Size: return core.Figures().m_nSizeOfLot;
+    case Lev: return t.m_dLeverage;
+    case Lots: return t.m_dLots;
+    case Open: return t.m_dOpenPos;
+    case SL: return t.m_dStopLoss;
+    case TP: return t.m_dTakeProfit;
+    case Loss: return t.m_dLoss;
+    case Profit: return t.m_dProfit;
+    case Coef: return t.m_dCoefficient;
+    case Comm: return t.m_dCommission;
+    case Swap: return t.m_dSwap;
+    case Days: return t.m_nDays;
+    case Pips: return t.m_nPipsCoeff;
+    case Size: return t.m_nSizeOfLot;
     }
     return 0.0;
 }
@@ -67,7 +68,7 @@ TEST_P(ReadInputsTest, ReadsTheFieldsOfTheMode)
     CCalculatorCore core(form);
     SetSentinels(core);
 
-    EXPECT_EQ(core.ReadInputs(row.mode), row.ok);
+    EXPECT_EQ(CoreProbe::ReadInputs(core, row.mode), row.ok);
     for (const auto& [figure, expected] : row.figures) {
         SCOPED_TRACE(testing::Message() << "figure " << figure);
         if (std::isinf(expected)) {

@@ -35,7 +35,7 @@ TEST(ResultSingleMode, WorkedProfitExampleFillsResultAndDerivedFigures)
                                                   Effect("text", IDC_LOSS_PIPS, "?"),
                                                   Effect("text", IDC_PROFIT_LOSS, "?"),
                                                   Effect("text", IDC_ONE_PIP, "10.00")}));
-    EXPECT_EQ(core.LastMode(), MODE_NONE);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_NONE);
 }
 
 TEST(ResultSingleMode, IgnoresEmptyFieldsAndFailsOnTheFirstItReads)
@@ -83,7 +83,7 @@ TEST_P(FindMissingFigureTest, TakesTheFirstRuleThatApplies)
         form.texts[id] = "";
     CCalculatorCore core(form);
     int mode = -5;
-    EXPECT_EQ(core.FindMissingFigure(mode), row.found);
+    EXPECT_EQ(CoreProbe::FindMissingFigure(core, mode), row.found);
     EXPECT_EQ(mode, row.found ? row.mode : -5);
     EXPECT_TRUE(form.log.empty());
 }
@@ -120,7 +120,7 @@ TEST(FindMissingFigureFilled, SpaceAndQuestionMarkCountAsFilled)
     form.texts[IDC_LEVERAGE] = "?";
     CCalculatorCore core(form);
     int mode = -5;
-    ASSERT_TRUE(core.FindMissingFigure(mode));
+    ASSERT_TRUE(CoreProbe::FindMissingFigure(core, mode));
     EXPECT_EQ(mode, MODE_LOSS);
 }
 
@@ -156,7 +156,7 @@ TEST(ResultUniversal, LossThenProfitInOnePress)
               Effect("text", IDC_PROFIT_PIPS, "100.00"), Effect("text", IDC_LOSS_PIPS, "50.00"),
               Effect("text", IDC_PROFIT_LOSS, "2.000 : 1"), Effect("text", IDC_ONE_PIP, "10.00")});
     EXPECT_EQ(form.log, expected);
-    EXPECT_EQ(core.LastMode(), MODE_PROFIT);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_PROFIT);
     EXPECT_EQ(core.Mode(), MODE_UNIVERSAL);
 }
 
@@ -174,7 +174,7 @@ TEST(ResultUniversal, ProfitThenStopLossInOnePress)
     EXPECT_EQ(form.Effects(Effect("font", IDC_STOPLOSS)),
               (std::vector<std::string>{Effect("font", IDC_STOPLOSS, "field"),
                                         Effect("font", IDC_STOPLOSS, "result")}));
-    EXPECT_EQ(core.LastMode(), MODE_STOP_LOSS);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_STOP_LOSS);
 }
 
 TEST(ResultUniversal, OpenEmptyUsesTheProfitSide)
@@ -185,7 +185,7 @@ TEST(ResultUniversal, OpenEmptyUsesTheProfitSide)
     CCalculatorCore core(form);
     core.OnResult();
     EXPECT_EQ(form.Text(IDC_OPENPOS), "1.20000");
-    EXPECT_EQ(core.LastMode(), MODE_OPEN_BY_PROFIT);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_OPEN_BY_PROFIT);
 }
 
 TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
@@ -195,7 +195,7 @@ TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
     CCalculatorCore core(form);
     core.OnResult();
     ASSERT_EQ(form.Text(IDC_PROFIT), "1000.00");
-    ASSERT_EQ(core.LastMode(), MODE_PROFIT);
+    ASSERT_EQ(CoreProbe::LastMode(core), MODE_PROFIT);
 
     form.texts[IDC_TAKEPROFIT] = "1.2200";
     form.log.clear();
@@ -207,7 +207,7 @@ TEST(ResultUniversal, LaterPressWithNothingEmptyRecomputesTheLastFigure)
                                                   Effect("text", IDC_LOSS_PIPS, "?"),
                                                   Effect("text", IDC_PROFIT_LOSS, "?"),
                                                   Effect("text", IDC_ONE_PIP, "10.00")}));
-    EXPECT_EQ(core.LastMode(), MODE_PROFIT);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_PROFIT);
 }
 
 TEST(ResultUniversal, LastModeSurvivesModeButtonsAndRecomputesStopLoss)
@@ -222,7 +222,7 @@ TEST(ResultUniversal, LastModeSurvivesModeButtonsAndRecomputesStopLoss)
     form.texts[IDC_LOSS] = "1000";
     core.OnResult();
     EXPECT_EQ(form.Text(IDC_STOPLOSS), "1.19000");
-    EXPECT_EQ(core.LastMode(), MODE_STOP_LOSS);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_STOP_LOSS);
 }
 
 TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
@@ -231,7 +231,7 @@ TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
     SetTexts(form, Without(BaseTexts(), {IDC_PROFIT}));
     CCalculatorCore core(form);
     core.OnResult();
-    ASSERT_EQ(core.LastMode(), MODE_PROFIT);
+    ASSERT_EQ(CoreProbe::LastMode(core), MODE_PROFIT);
 
     for (auto& [id, text] : form.texts)
         if (id >= IDC_STOPLOSS && id <= IDC_PROFIT)
@@ -255,7 +255,7 @@ TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
                    {Effect("text", IDC_LEVERAGE, "?"), Effect("sel", IDC_LEVERAGE, "0 -1"),
                     Effect("scroll", IDC_LEVERAGE), Effect("focus", IDC_LEVERAGE)}));
     EXPECT_EQ(form.Text(IDC_PROFIT), "");
-    EXPECT_EQ(core.LastMode(), MODE_NONE);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_NONE);
 }
 
 TEST(ResultUniversal, FailureKeepsTheFiguresOfEarlierIterations)
@@ -270,7 +270,7 @@ TEST(ResultUniversal, FailureKeepsTheFiguresOfEarlierIterations)
     EXPECT_EQ(form.Effects("box"),
               std::vector<std::string>{"box BUY Error|Take Profit must be bigger then Current "
                                        "Position"});
-    EXPECT_EQ(core.LastMode(), MODE_LOSS);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_LOSS);
 }
 
 struct NothingRow {
@@ -287,7 +287,7 @@ TEST_P(ResultUniversalNothingTest, WithoutRuleOrEarlierFigureDoesNothing)
     CCalculatorCore core(form);
     core.OnResult();
     EXPECT_TRUE(form.log.empty());
-    EXPECT_EQ(core.LastMode(), MODE_NONE);
+    EXPECT_EQ(CoreProbe::LastMode(core), MODE_NONE);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,7 +15,7 @@ namespace {
 
 double FigureOfMode(const CCalculatorCore& core, int mode)
 {
-    return core.Figures().*FindMode(mode)->figure;
+    return CoreProbe::Figures(core).*FindMode(mode)->figure;
 }
 
 // Coefficient 0.8, 1.5 lots of 1000, leverage 100: F = 120000. Commission
@@ -161,11 +161,11 @@ TEST(CalculateFollowUp, LotsResultIsReadAgainAsLots)
     Prepare(core, form, MODE_LOTS_BY_PROFIT);
     core.OnResult();
     ASSERT_EQ(form.Text(IDC_LOTS), "0.50");
-    EXPECT_NEAR(core.Figures().m_dLots, 0.5, 1e-9);
+    EXPECT_NEAR(CoreProbe::Figures(core).m_dLots, 0.5, 1e-9);
 
     Prepare(core, form, MODE_PROFIT);
     core.OnResult();
-    EXPECT_DOUBLE_EQ(core.Figures().m_dLots, 500.0);
+    EXPECT_DOUBLE_EQ(CoreProbe::Figures(core).m_dLots, 500.0);
     EXPECT_EQ(form.Text(IDC_PROFIT), "500.00");
 }
 
@@ -177,9 +177,9 @@ TEST(CalculateOtherModes, DoNothingAndSucceed)
         TradeFigures held;
         held.m_dLeverage = held.m_dLots = held.m_dProfit = 3.0;
         CoreProbe::SetFigures(core, held);
-        EXPECT_TRUE(core.Calculate(mode)) << mode;
+        EXPECT_TRUE(CoreProbe::Calculate(core, mode)) << mode;
         EXPECT_TRUE(form.log.empty()) << mode;
-        EXPECT_EQ(core.Figures(), held) << mode;
+        EXPECT_EQ(CoreProbe::Figures(core), held) << mode;
     }
 }
 
@@ -322,7 +322,7 @@ TEST_P(ShowResultTest, WritesTheFieldFormat)
     const ShowRow& row = GetParam();
     FakeForm form;
     CCalculatorCore core(form);
-    core.ShowResult(row.value, row.id);
+    CoreProbe::ShowResult(core, row.value, row.id);
     EXPECT_EQ(form.log,
               std::vector<std::string>{"text " + std::to_string(row.id) + " " + row.expected});
 }
@@ -346,10 +346,10 @@ TEST(PointAtDirection, MovesTheCursorToTheNamedButtonOnly)
 {
     FakeForm form;
     CCalculatorCore core(form);
-    core.PointAtDirection(0);
-    core.PointAtDirection(1);
-    core.PointAtDirection(2);
-    core.PointAtDirection(-1);
+    CoreProbe::PointAtDirection(core, 0);
+    CoreProbe::PointAtDirection(core, 1);
+    CoreProbe::PointAtDirection(core, 2);
+    CoreProbe::PointAtDirection(core, -1);
     EXPECT_EQ(form.log,
               (std::vector<std::string>{Effect("cursor", IDC_BUY), Effect("cursor", IDC_SELL)}));
 }
@@ -358,7 +358,7 @@ TEST(SelectField, FocusesThenSelectsAllThenScrolls)
 {
     FakeForm form;
     CCalculatorCore core(form);
-    EXPECT_TRUE(core.SelectField(IDC_STOPLOSS));
+    EXPECT_TRUE(CoreProbe::SelectField(core, IDC_STOPLOSS));
     EXPECT_EQ(form.log, (std::vector<std::string>{Effect("focus", IDC_STOPLOSS),
                                                   Effect("sel", IDC_STOPLOSS, "0 -1"),
                                                   Effect("scroll", IDC_STOPLOSS)}));
@@ -369,7 +369,7 @@ TEST(SelectField, FieldTheFormLacksIsNotSelected)
     FakeForm form;
     form.missing = {IDC_TAKEPROFIT};
     CCalculatorCore core(form);
-    EXPECT_FALSE(core.SelectField(IDC_TAKEPROFIT));
+    EXPECT_FALSE(CoreProbe::SelectField(core, IDC_TAKEPROFIT));
     EXPECT_TRUE(form.log.empty());
 }
 

@@ -14,7 +14,7 @@ namespace calc::test {
 // forgets what that did to the form's log.
 inline void Prepare(CCalculatorCore& core, FakeForm& form, int mode, bool buy = true)
 {
-    core.EnterMode(mode);
+    CoreProbe::EnterMode(core, mode);
     if (!buy)
         core.OnSell();
     form.log.clear();
