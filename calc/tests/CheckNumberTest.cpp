@@ -45,30 +45,6 @@ TEST_P(CheckNumberTest, CleansOrMarksTheField)
     EXPECT_EQ(form.Text(row.id), emptied ? "?" : row.text);
 }
 
-std::vector<std::string> BadAt(int id, int pos, bool panel = false)
-{
-    std::vector<std::string> out;
-    if (panel)
-        out.push_back("panel");
-    out.push_back("sel " + std::to_string(id) + " " + std::to_string(pos) + " " +
-                  std::to_string(pos + 1));
-    out.push_back("scroll " + std::to_string(id));
-    out.push_back("focus " + std::to_string(id));
-    return out;
-}
-
-std::vector<std::string> Emptied(int id, bool panel = false)
-{
-    std::vector<std::string> out;
-    if (panel)
-        out.push_back("panel");
-    const std::string n = std::to_string(id);
-    out.insert(out.end(), {"text " + n + " ?", "sel " + n + " 0 -1", "scroll " + n, "focus " + n});
-    return out;
-}
-
-const std::vector<std::string> kNone;
-
 INSTANTIATE_TEST_SUITE_P(
     Passing, CheckNumberTest,
     testing::Values(

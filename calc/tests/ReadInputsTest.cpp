@@ -80,29 +80,6 @@ TEST_P(ReadInputsTest, ReadsTheFieldsOfTheMode)
     EXPECT_EQ(form.log, row.effects);
 }
 
-const std::vector<std::string> kNone;
-
-std::vector<std::string> BadAt(int id, int pos, bool panel = false)
-{
-    std::vector<std::string> out;
-    if (panel)
-        out.push_back("panel");
-    const std::string n = std::to_string(id);
-    out.insert(out.end(), {"sel " + n + " " + std::to_string(pos) + " " + std::to_string(pos + 1),
-                           "scroll " + n, "focus " + n});
-    return out;
-}
-
-std::vector<std::string> Emptied(int id, bool panel = false)
-{
-    std::vector<std::string> out;
-    if (panel)
-        out.push_back("panel");
-    const std::string n = std::to_string(id);
-    out.insert(out.end(), {"text " + n + " ?", "sel " + n + " 0 -1", "scroll " + n, "focus " + n});
-    return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Reading, ReadInputsTest,
     testing::Values(

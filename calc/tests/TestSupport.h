@@ -1,4 +1,5 @@
-// What the core's tests share: the in-memory form and the probe.
+// What the core's tests share: the in-memory form, the probe, and the
+// effects of a field that fails its check.
 #pragma once
 
 #include "calc/testing/CoreProbe.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace calc::test {
 
@@ -18,6 +20,33 @@ inline void Prepare(CCalculatorCore& core, FakeForm& form, int mode, bool buy = 
     if (!buy)
         core.OnSell();
     form.log.clear();
+}
+
+// No effect on the form at all.
+inline const std::vector<std::string> kNone;
+
+// The effects of a bad character at byte `pos` of a field, and of a field left
+// empty by its cleaning (it receives "?"); `panel` when the check first shows
+// the hidden panel.
+inline std::vector<std::string> BadAt(int id, int pos, bool panel = false)
+{
+    std::vector<std::string> out;
+    if (panel)
+        out.push_back("panel");
+    const std::string n = std::to_string(id);
+    out.insert(out.end(), {"sel " + n + " " + std::to_string(pos) + " " + std::to_string(pos + 1),
+                           "scroll " + n, "focus " + n});
+    return out;
+}
+
+inline std::vector<std::string> Emptied(int id, bool panel = false)
+{
+    std::vector<std::string> out;
+    if (panel)
+        out.push_back("panel");
+    const std::string n = std::to_string(id);
+    out.insert(out.end(), {"text " + n + " ?", "sel " + n + " 0 -1", "scroll " + n, "focus " + n});
+    return out;
 }
 
 } // namespace calc::test
