@@ -19,6 +19,14 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Steps over an optional leading sign at `i`; true for "-".
+bool TakeSign(const std::string& text, std::size_t& i)
+{
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        return text[i++] == '-';
+    return false;
+}
+
 bool IsCostField(int id)
 {
     return id == IDC_COMMISSION || id == IDC_SWAP;
@@ -62,11 +70,7 @@ double ParseDecimal(const std::string& text)
 {
     // Longest leading part: optional sign, then digits with at most one point.
     std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = TakeSign(text, i);
     const std::size_t start = i;
     bool point = false;
     bool digits = false;
@@ -104,11 +108,7 @@ int ParseInteger(const std::string& text)
     // Longest leading part: optional sign, then digits. Values beyond the int
     // range stop at its ends.
     std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = TakeSign(text, i);
     long long magnitude = 0;
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     for (; i < text.size() && IsDigit(text[i]); ++i) {
