@@ -3,6 +3,7 @@
 #include "AccessibleButton.h"
 #include "ComboBox.h"
 #include "PushLike.h"
+#include "Utf8.h"
 #include "WindowHints.h"
 #include "res/Icons.h"
 
@@ -32,17 +33,6 @@
 #include <limits>
 
 namespace controls {
-
-QString Qs(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Ss(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 // --- Dialog units --------------------------------------------------------------
 

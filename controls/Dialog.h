@@ -30,10 +30,6 @@ class QPushButton;
 
 namespace controls {
 
-// UTF-8 bytes <-> QString.
-QString Qs(const std::string& text);
-std::string Ss(const QString& text);
-
 // --- Dialog units ------------------------------------------------------------
 struct DialogUnits {
     int bx = 6;  // horizontal base unit (pixels per 4 dialog units)
