@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -846,50 +845,6 @@ void CDialog::SetChecked(int id, bool checked)
 {
     if (auto* b = qobject_cast<QAbstractButton*>(GetDlgItem(id)))
         b->setChecked(checked);
-}
-
-// --- Message boxes and the beep ---------------------------------------------------
-
-int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
-               MsgButtons buttons)
-{
-    QMessageBox box(owner);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(Qs(caption));
-    box.setText(Qs(text));
-    if (buttons == MsgButtons::Ok) {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Cancel);
-    }
-    const int r = box.exec();
-    return r == QMessageBox::Ok ? IDOK : IDCANCEL;
-}
-
-namespace {
-std::function<void()>& BeepHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-} // namespace
-
-void MessageBeep()
-{
-    if (BeepHook())
-        BeepHook()();
-    else
-        QApplication::beep();
-}
-
-void SetBeepHook(std::function<void()> hook)
-{
-    BeepHook() = std::move(hook);
 }
 
 } // namespace controls

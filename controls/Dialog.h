@@ -1,6 +1,6 @@
 // The window layer: turns a dialog template (res/DialogTemplates.h) into Qt
 // widgets and offers the form operations the program's windows use (text of a
-// control by id, selection, focus, enable, read-only, fonts, message boxes).
+// control by id, selection, focus, enable, read-only, checked).
 //
 // Positions are in dialog units, converted to pixels from the dialog font's
 // metrics: the horizontal base unit from the average width of 'A'-'Z' and
@@ -12,6 +12,7 @@
 // text, never markup.
 #pragma once
 
+#include "DialogResult.h"
 #include "res/DialogTemplates.h"
 
 #include <QDialog>
@@ -21,7 +22,6 @@
 #include <QString>
 #include <QValidator>
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,10 +102,6 @@ class CEdit : public QLineEdit {
 };
 
 // --- Dialog ------------------------------------------------------------------
-// Result codes of DoModal and of message boxes.
-inline constexpr int IDOK = res::IDOK;
-inline constexpr int IDCANCEL = res::IDCANCEL;
-
 class CDialog : public QDialog {
     Q_OBJECT
   public:
@@ -181,16 +177,5 @@ class CDialog : public QDialog {
     std::map<int, QWidget*> m_items;
     std::vector<QPushButton*> m_radioButtons; // the push-like radio buttons, one group
 };
-
-// --- Message boxes and the beep -------------------------------------------------
-enum class MsgButtons { Ok, OkCancel };
-// A modal message box without icon, plain text, owned by `owner`.
-// Returns IDOK or IDCANCEL (Escape on an OK-only box answers IDOK).
-int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
-               MsgButtons buttons);
-
-// The standard beep. Tests may watch it through SetBeepHook.
-void MessageBeep();
-void SetBeepHook(std::function<void()> hook);
 
 } // namespace controls
