@@ -5,6 +5,7 @@
 #include "WindowPlace.h"
 
 #include "controls/AboutDlg.h"
+#include "controls/DialogUnits.h"
 #include "controls/MessageBox.h"
 #include "controls/Utf8.h"
 #include "controls/WindowHints.h"

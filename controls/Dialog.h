@@ -2,10 +2,7 @@
 // widgets and offers the form operations the program's windows use (text of a
 // control by id, selection, focus, enable, read-only, checked).
 //
-// Positions are in dialog units, converted to pixels from the dialog font's
-// metrics: the horizontal base unit from the average width of 'A'-'Z' and
-// 'a'-'z', the vertical one from the font height; x*bx/4 and y*by/8. Windows
-// therefore keep their designed proportions at any font size and DPI.
+// Positions are in dialog units (DialogUnits.h).
 //
 // Every control carries its numeric id as its object name and an accessible
 // name. Texts cross this layer as UTF-8 byte strings and are always plain
@@ -13,6 +10,7 @@
 #pragma once
 
 #include "DialogResult.h"
+#include "DialogUnits.h"
 #include "res/DialogTemplates.h"
 
 #include <QDialog>
@@ -29,24 +27,6 @@
 class QPushButton;
 
 namespace controls {
-
-// --- Dialog units ------------------------------------------------------------
-struct DialogUnits {
-    int bx = 6;  // horizontal base unit (pixels per 4 dialog units)
-    int by = 13; // vertical base unit (pixels per 8 dialog units)
-
-    static DialogUnits FromFont(const QFont& font);
-    int X(int du) const;
-    int Y(int du) const;
-    QRect Rect(int x, int y, int cx, int cy) const;
-};
-
-// The font dialogs use: the desktop's UI font.
-QFont DialogFont();
-// The calculator's figure font: "Courier New" (or the metric-compatible
-// Liberation Mono) with a cell height of 17 and a character width of 9 at the
-// reference dialog font, scaled with the dialog's vertical base unit.
-QFont FigureFont(const QFont& dialogFont);
 
 // --- Edit field --------------------------------------------------------------
 // A single-line edit field. Without horizontal scrolling it takes only as much

@@ -1,6 +1,7 @@
 // The window layer: dialog units, dialogs built from their templates, the
 // edit field's refusals and byte-offset selections.
 #include "controls/Dialog.h"
+#include "controls/DialogUnits.h"
 #include "controls/Utf8.h"
 #include "GuiTestSupport.h"
 #include "RowTag.h"

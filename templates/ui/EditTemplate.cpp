@@ -1,5 +1,6 @@
 #include "EditTemplate.h"
 
+#include "controls/DialogUnits.h"
 #include "controls/MessageBox.h"
 #include "controls/Utf8.h"
 #include "templates/TemplateGlobals.h"
