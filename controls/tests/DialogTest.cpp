@@ -2,6 +2,7 @@
 // edit field's refusals and byte-offset selections.
 #include "controls/Dialog.h"
 #include "controls/DialogUnits.h"
+#include "controls/Edit.h"
 #include "controls/Utf8.h"
 #include "GuiTestSupport.h"
 #include "RowTag.h"
