@@ -18,9 +18,9 @@
 namespace controls {
 
 // Marks the user's own input (typing, pasting, dropping) while it is applied,
-// so that the field's checks judge it against the text it had before. Text the
-// program sets is never refused: it passes the checks outside such a scope.
-class UserInputScope {
+// so that the validator judges it against the text the field had before. Text
+// the program sets is never refused: it passes the validator outside a scope.
+class CEdit::UserInputScope {
   public:
     explicit UserInputScope(CEdit* edit) : m_edit(edit)
     {
@@ -35,15 +35,14 @@ class UserInputScope {
     CEdit* m_edit;
 };
 
-namespace {
-class EditValidator : public QValidator {
+class CEdit::Validator : public QValidator {
   public:
-    explicit EditValidator(CEdit* edit) : QValidator(edit), m_edit(edit) {}
+    explicit Validator(CEdit* edit) : QValidator(edit), m_edit(edit) {}
     State validate(QString& input, int&) const override
     {
-        if (!m_edit->InUserInput())
+        if (m_edit->m_userInput == 0)
             return Acceptable;
-        const QString& before = m_edit->TextBeforeInput();
+        const QString& before = m_edit->m_textBefore;
         // A refused character never comes in (deleting one that the program
         // put there is still possible).
         for (QChar c : m_edit->RefusedChars()) {
@@ -63,11 +62,10 @@ class EditValidator : public QValidator {
   private:
     CEdit* m_edit;
 };
-} // namespace
 
 CEdit::CEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new EditValidator(this));
+    setValidator(new Validator(this));
     connect(this, &QLineEdit::textChanged, this, &CEdit::FitShownText);
 }
 
@@ -218,8 +216,10 @@ void CEdit::contextMenuEvent(QContextMenuEvent* event)
     if (!menu)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The menu's Paste is the user's input like Ctrl+V. (Qt names the action
-    // only by its text, "&Paste" and the shortcut, in the line edit's language.)
+    // The menu's Paste is the user's input like Ctrl+V. Qt gives the menu's
+    // actions no name and wires them by signature strings, so Paste is known
+    // by the text Qt gives it: the line edit's own translation of "&Paste",
+    // then a tab and the shortcut. It is named here for what it is.
     const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction* a : menu->actions()) {
         if (a->text() == pasteText || a->text().startsWith(pasteText + QLatin1Char('\t'))) {

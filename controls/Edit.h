@@ -1,4 +1,4 @@
-// The edit field of the program's dialogs.
+// The single-line edit field of the program's dialogs.
 #pragma once
 
 #include <QFont>
@@ -11,6 +11,17 @@ namespace controls {
 // typed or pasted text as fits its width (text set by the program is kept
 // whole). Characters in `refused` are never taken from the keyboard, a paste
 // (keys, context menu, middle button), a drop or an input method.
+//
+// The user's input is marked where it enters the field (keys, the context
+// menu's Paste, the middle button, a drop, an input method), and one
+// validator judges it against the text the field had before. Every other
+// change is taken as it comes: text the program sets, the item a combo box
+// puts in its edit field, and undo and redo, which only go back to texts the
+// field already had. The validator alone could not tell these from the user's
+// input: it sees every change after the text has changed. Nor may it refuse
+// them: a set text or an undo stays even when refused, and the line edit then
+// lets the next refused input through, as it only takes back a refused change
+// when the text before it was accepted.
 class CEdit : public QLineEdit {
     Q_OBJECT
   public:
@@ -26,10 +37,6 @@ class CEdit : public QLineEdit {
     // fit the field in this one.
     QFont OwnFont() const { return m_shrunk ? m_ownFont : font(); }
 
-    // While the user's own input is being applied: the text before it.
-    bool InUserInput() const { return m_userInput > 0; }
-    const QString& TextBeforeInput() const { return m_textBefore; }
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -41,7 +48,8 @@ class CEdit : public QLineEdit {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    friend class UserInputScope;
+    class UserInputScope; // marks the user's input while it is applied
+    class Validator;      // judges it against the text before it
     // The width the text takes in the field in `f`, and the room it has.
     int ShownWidth(const QString& text, const QFont& f) const;
     int TextRoom() const;
@@ -55,8 +63,8 @@ class CEdit : public QLineEdit {
     bool m_fitting = false;
     bool m_autoHScroll = true;
     QString m_refused;
-    int m_userInput = 0;
-    QString m_textBefore;
+    int m_userInput = 0;  // the depth of user input being applied
+    QString m_textBefore; // the text when the user's input began
 };
 
 } // namespace controls
