@@ -5,6 +5,9 @@
 #include "WindowPlace.h"
 
 #include "controls/AboutDlg.h"
+#include "controls/DialogUnits.h"
+#include "controls/MessageBox.h"
+#include "controls/Utf8.h"
 #include "controls/WindowHints.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"

@@ -1,27 +1,20 @@
 // The window layer: turns a dialog template (res/DialogTemplates.h) into Qt
 // widgets and offers the form operations the program's windows use (text of a
-// control by id, selection, focus, enable, read-only, fonts, message boxes).
+// control by id, selection, focus, enable, read-only, checked).
 //
-// Positions are in dialog units, converted to pixels from the dialog font's
-// metrics: the horizontal base unit from the average width of 'A'-'Z' and
-// 'a'-'z', the vertical one from the font height; x*bx/4 and y*by/8. Windows
-// therefore keep their designed proportions at any font size and DPI.
+// Positions are in dialog units (DialogUnits.h).
 //
 // Every control carries its numeric id as its object name and an accessible
 // name. Texts cross this layer as UTF-8 byte strings and are always plain
 // text, never markup.
 #pragma once
 
+#include "DialogResult.h"
+#include "DialogUnits.h"
 #include "res/DialogTemplates.h"
 
 #include <QDialog>
-#include <QFont>
-#include <QLineEdit>
-#include <QRect>
-#include <QString>
-#include <QValidator>
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,86 +22,6 @@
 class QPushButton;
 
 namespace controls {
-
-// UTF-8 bytes <-> QString.
-QString Qs(const std::string& text);
-std::string Ss(const QString& text);
-
-// --- Dialog units ------------------------------------------------------------
-struct DialogUnits {
-    int bx = 6;  // horizontal base unit (pixels per 4 dialog units)
-    int by = 13; // vertical base unit (pixels per 8 dialog units)
-
-    static DialogUnits FromFont(const QFont& font);
-    int X(int du) const;
-    int Y(int du) const;
-    QRect Rect(int x, int y, int cx, int cy) const;
-};
-
-// The font dialogs use: the desktop's UI font.
-QFont DialogFont();
-// The calculator's figure font: "Courier New" (or the metric-compatible
-// Liberation Mono) with a cell height of 17 and a character width of 9 at the
-// reference dialog font, scaled with the dialog's vertical base unit.
-QFont FigureFont(const QFont& dialogFont);
-
-// --- Edit field --------------------------------------------------------------
-// A single-line edit field. Without horizontal scrolling it takes only as much
-// typed or pasted text as fits its width (text set by the program is kept
-// whole). Characters in `refused` are never taken from the keyboard, a paste
-// (keys, context menu, middle button), a drop or an input method.
-class CEdit : public QLineEdit {
-    Q_OBJECT
-  public:
-    explicit CEdit(QWidget* parent = nullptr);
-    void SetAutoHScroll(bool on) { m_autoHScroll = on; }
-    bool AutoHScroll() const { return m_autoHScroll; }
-    void SetRefusedChars(const QString& chars) { m_refused = chars; }
-    const QString& RefusedChars() const { return m_refused; }
-    // True when `text` fits the visible width of the field in the field's
-    // own font (not the smaller one a long text may be shown in).
-    bool TextFits(const QString& text) const;
-    // The font given to the field; font() is smaller while the text does not
-    // fit the field in this one.
-    QFont OwnFont() const { return m_shrunk ? m_ownFont : font(); }
-
-    // While the user's own input is being applied: the text before it.
-    bool InUserInput() const { return m_userInput > 0; }
-    const QString& TextBeforeInput() const { return m_textBefore; }
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void initStyleOption(QStyleOptionFrame* option) const override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    friend class UserInputScope;
-    // The width the text takes in the field in `f`, and the room it has.
-    int ShownWidth(const QString& text, const QFont& f) const;
-    int TextRoom() const;
-    // Shows a text too long for the field whole, in a smaller size of the
-    // field's font, with the text also as the tooltip (fields that scroll
-    // while the user types keep their font).
-    void FitShownText();
-    QFont m_ownFont;
-    bool m_ownFontSet = false; // the own font was given, not inherited
-    bool m_shrunk = false;
-    bool m_fitting = false;
-    bool m_autoHScroll = true;
-    QString m_refused;
-    int m_userInput = 0;
-    QString m_textBefore;
-};
-
-// --- Dialog ------------------------------------------------------------------
-// Result codes of DoModal and of message boxes.
-inline constexpr int IDOK = res::IDOK;
-inline constexpr int IDCANCEL = res::IDCANCEL;
 
 class CDialog : public QDialog {
     Q_OBJECT
@@ -185,16 +98,5 @@ class CDialog : public QDialog {
     std::map<int, QWidget*> m_items;
     std::vector<QPushButton*> m_radioButtons; // the push-like radio buttons, one group
 };
-
-// --- Message boxes and the beep -------------------------------------------------
-enum class MsgButtons { Ok, OkCancel };
-// A modal message box without icon, plain text, owned by `owner`.
-// Returns IDOK or IDCANCEL (Escape on an OK-only box answers IDOK).
-int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
-               MsgButtons buttons);
-
-// The standard beep. Tests may watch it through SetBeepHook.
-void MessageBeep();
-void SetBeepHook(std::function<void()> hook);
 
 } // namespace controls

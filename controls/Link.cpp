@@ -1,6 +1,6 @@
 #include "Link.h"
 
-#include "Dialog.h"
+#include "Utf8.h"
 
 #include <QDesktopServices>
 #include <QEvent>

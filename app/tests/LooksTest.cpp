@@ -5,6 +5,7 @@
 
 #include "RowTag.h"
 #include "calc/CalcIds.h"
+#include "controls/Utf8.h"
 
 #include <QApplication>
 #include <QFontInfo>

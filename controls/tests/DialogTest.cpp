@@ -4,14 +4,19 @@
 #include "GuiTestSupport.h"
 #include "RowTag.h"
 #include "calc/CalcIds.h"
+#include "controls/DialogUnits.h"
+#include "controls/Edit.h"
+#include "controls/Utf8.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -21,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,6 +367,20 @@ class EditFieldTest : public ::testing::Test {
     std::unique_ptr<controls::CDialog> m_dlg;
 };
 
+// Opens the field's context menu and triggers the action `pick` finds in it.
+void FromContextMenu(controls::CEdit* edit, const std::function<QAction*(QMenu*)>& pick)
+{
+    const QPoint p(4, 4);
+    QContextMenuEvent ce(QContextMenuEvent::Mouse, p, edit->mapToGlobal(p));
+    QApplication::sendEvent(edit, &ce);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* action = pick(menu);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    menu->close();
+}
+
 enum class Input { Typed, PastedWithKeys, PastedFromMenu };
 
 void Enter(controls::CEdit* edit, Input how, const QString& text)
@@ -371,19 +391,12 @@ void Enter(controls::CEdit* edit, Input how, const QString& text)
         QGuiApplication::clipboard()->setText(text);
         QTest::keySequence(edit, QKeySequence::Paste);
         break;
-    case Input::PastedFromMenu: {
+    case Input::PastedFromMenu:
         QGuiApplication::clipboard()->setText(text);
-        const QPoint p(4, 4);
-        QContextMenuEvent ce(QContextMenuEvent::Mouse, p, edit->mapToGlobal(p));
-        QApplication::sendEvent(edit, &ce);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-        ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        menu->close();
+        FromContextMenu(edit, [](QMenu* menu) {
+            return menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        });
         break;
-    }
     }
 }
 
@@ -483,6 +496,91 @@ INSTANTIATE_TEST_SUITE_P(
                   kLongMinusOne.c_str()},
         WidthCase{"short_text_grows", calc::IDC_LEVERAGE, "1.", 0, "5", "1.5"}),
     qvtest::RowTag());
+
+// Undo and redo go back to texts the field already had, also to a refused
+// character or a width that only the program could put there; what the user
+// types after them is judged as before.
+enum class Via { Keys, Menu };
+
+void UndoOrRedo(controls::CEdit* edit, Via via, bool redo)
+{
+    if (via == Via::Keys) {
+        QTest::keySequence(edit, redo ? QKeySequence::Redo : QKeySequence::Undo);
+        return;
+    }
+    const QString caption = redo ? QLineEdit::tr("&Redo") : QLineEdit::tr("&Undo");
+    FromContextMenu(edit, [&caption](QMenu* menu) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->text().startsWith(caption))
+                return a;
+        }
+        return nullptr;
+    });
+}
+
+struct UndoCase {
+    const char* tag;
+    int id;
+    const char* before; // set by the program; the user then deletes its last character
+    Via via;
+    bool redo;          // redo after the undo
+    const char* undone; // after the undo (and redo)
+    const char* typed;
+    const char* after;
+};
+
+class UndoTest : public EditFieldTest, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoTest, UndoAndRedoGoBackToTextsTheFieldHad)
+{
+    const UndoCase& c = GetParam();
+    controls::CEdit* e = Edit(c.id);
+    e->SetRefusedChars(QStringLiteral("|"));
+    m_dlg->SetDlgItemText(c.id, c.before);
+    e->setCursorPosition(static_cast<int>(e->text().size()));
+    QTest::keyClick(e, Qt::Key_Backspace);
+    UndoOrRedo(e, c.via, false);
+    if (c.redo)
+        UndoOrRedo(e, c.via, true);
+    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), c.undone);
+    e->setCursorPosition(static_cast<int>(e->text().size()));
+    QTest::keyClicks(e, QString::fromLatin1(c.typed));
+    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Undo, UndoTest,
+    ::testing::Values(UndoCase{"keys_undo_brings_back_program_pipe", calc::IDC_LOSS, "1|",
+                               Via::Keys, false, "1|", "|2", "1|2"},
+                      UndoCase{"menu_undo_brings_back_program_pipe", calc::IDC_LOSS, "1|",
+                               Via::Menu, false, "1|", "|2", "1|2"},
+                      UndoCase{"undo_brings_back_long_program_text", calc::IDC_LEVERAGE,
+                               kLong.c_str(), Via::Keys, false, kLong.c_str(), "9", kLong.c_str()},
+                      UndoCase{"keys_redo_deletes_again", calc::IDC_LOSS, "1|", Via::Keys, true,
+                               "1", "|2", "12"},
+                      UndoCase{"menu_redo_deletes_again", calc::IDC_LOSS, "1|", Via::Menu, true,
+                               "1", "|2", "12"}),
+    qvtest::RowTag());
+
+// The item a combo box puts in its edit field from its list is taken whole,
+// even wider than the field and with a refused character; what the user types
+// after it is judged as before.
+TEST_F(EditFieldTest, ListChoiceIsTakenWhole)
+{
+    auto* combo = m_dlg->Item<QComboBox>(1047); // the template name, does not scroll
+    ASSERT_NE(combo, nullptr);
+    auto* e = qobject_cast<controls::CEdit*>(combo->lineEdit());
+    ASSERT_NE(e, nullptr);
+    e->SetRefusedChars(QStringLiteral("|"));
+    const QString wide = QStringLiteral("1|") + QString::fromStdString(kLong);
+    combo->addItems({QStringLiteral("1"), wide});
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(controls::Ss(e->text()), controls::Ss(wide));
+    e->setCursorPosition(static_cast<int>(wide.size()));
+    QTest::keyClicks(combo, QStringLiteral("9|"));
+    EXPECT_EQ(controls::Ss(e->text()), controls::Ss(wide));
+}
 
 // Program text wider than a field that does not scroll (or is read-only) is
 // shown whole in a smaller size, with the text as the tooltip; a field that

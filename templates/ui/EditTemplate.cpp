@@ -1,5 +1,9 @@
 #include "EditTemplate.h"
 
+#include "controls/DialogUnits.h"
+#include "controls/Edit.h"
+#include "controls/MessageBox.h"
+#include "controls/Utf8.h"
 #include "templates/TemplateGlobals.h"
 #include "templates/TemplateList.h"
 

@@ -1,6 +1,6 @@
 #include "TemplateCombo.h"
 
-#include "controls/Dialog.h"
+#include "controls/Utf8.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

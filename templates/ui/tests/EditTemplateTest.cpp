@@ -5,6 +5,8 @@
 #include "RowTag.h"
 #include "TemplateTestSupport.h"
 #include "calc/CalcIds.h"
+#include "controls/Edit.h"
+#include "controls/Utf8.h"
 
 #include <QApplication>
 #include <QClipboard>

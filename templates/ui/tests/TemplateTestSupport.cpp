@@ -1,5 +1,7 @@
 #include "TemplateTestSupport.h"
 
+#include "controls/MessageBox.h"
+#include "controls/Utf8.h"
 #include "templates/ui/EditTemplate.h"
 
 #include <QAbstractItemView>
