@@ -429,8 +429,8 @@ TEST_P(Icons, DrawnAtEverySizeOnATransparentGround)
 {
     const QIcon icon = res::LoadIconResource(GetParam().id);
     ASSERT_FALSE(icon.isNull());
-    // The windows show them at up to 32 pixels, on normal and double-density
-    // screens; the largest picture is 64 pixels.
+    // The windows show them at 16 to 32 pixels with the usual fonts, on normal
+    // and double-density screens; the largest picture is 64 pixels.
     const struct {
         int size;
         qreal dpr;
