@@ -616,7 +616,6 @@ void CCalculatorDlg::ApplyTopMost()
 
     auto* top = Item<QPushButton>(IDC_TOP);
     top->setIcon(m_bTopMost ? m_hIconTopMost : m_hIconNotTopMost);
-    top->setProperty("pinIcon", m_bTopMost ? res::IDI_TOPMOST : res::IDI_NOT_TOPMOST);
 }
 
 // --- Templates -----------------------------------------------------------------------

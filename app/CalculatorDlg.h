@@ -86,8 +86,6 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     bool TopMost() const { return m_bTopMost; }
     int WindowX() const { return m_nWindowX; }
     int WindowY() const { return m_nWindowY; }
-    const QIcon& TopMostIcon() const { return m_hIconTopMost; }
-    const QIcon& NotTopMostIcon() const { return m_hIconNotTopMost; }
     // What the last close sequence wrote.
     const CloseOutcome& LastClose() const { return m_closeOutcome; }
 

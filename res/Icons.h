@@ -10,7 +10,9 @@
 
 namespace res {
 
-// The icon of a resource id; a null icon for an unknown id.
+// The icon of a resource id, with a picture of each size it is shown at (a
+// disabled control shows it greyed by the style); a null icon for an unknown
+// id.
 QIcon LoadIconResource(int id);
 
 // The largest size (in pixels, square) the icon has a picture of its own at

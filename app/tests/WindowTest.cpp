@@ -5,6 +5,7 @@
 #include "RowTag.h"
 #include "app/Platform.h"
 #include "res/DialogTemplates.h"
+#include "res/Icons.h"
 #include "storage/Report.h"
 #include "templates/TemplateFile.h"
 #include "templates/TemplateGlobals.h"
@@ -25,6 +26,20 @@ namespace {
 
 class WindowTest : public CalcWindowTest {};
 
+// The pin the "Top" button shows: the icon whose picture at the size shown it
+// draws (res::IDI_TOPMOST or res::IDI_NOT_TOPMOST), 0 for any other picture.
+int ShownPin(const QPushButton* top)
+{
+    const QSize size = top->iconSize();
+    const qreal dpr = top->devicePixelRatio();
+    const QImage shown = top->icon().pixmap(size, dpr).toImage();
+    for (const int id : {res::IDI_TOPMOST, res::IDI_NOT_TOPMOST}) {
+        if (!shown.isNull() && shown == res::LoadIconResource(id).pixmap(size, dpr).toImage())
+            return id;
+    }
+    return 0;
+}
+
 // --- Always on top ---------------------------------------------------------
 
 TEST_F(WindowTest, TopTogglesTheBandWithoutRecreatingTheWindow)
@@ -37,8 +52,7 @@ TEST_F(WindowTest, TopTogglesTheBandWithoutRecreatingTheWindow)
     EXPECT_TRUE(Dlg().TopMost());
     EXPECT_TRUE(handle->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(Dlg().windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Button(calc::IDC_TOP)->property("pinIcon").toInt(), res::IDI_TOPMOST);
-    EXPECT_EQ(Button(calc::IDC_TOP)->icon().cacheKey(), Dlg().TopMostIcon().cacheKey());
+    EXPECT_EQ(ShownPin(Button(calc::IDC_TOP)), res::IDI_TOPMOST);
     Click(calc::IDC_MORE); // the panel is open while the band changes
 
     for (const bool topMost : {false, true, false}) {
@@ -49,10 +63,8 @@ TEST_F(WindowTest, TopTogglesTheBandWithoutRecreatingTheWindow)
         EXPECT_EQ(Dlg().TopMost(), topMost);
         EXPECT_EQ(bool(handle->flags() & Qt::WindowStaysOnTopHint), topMost);
         EXPECT_EQ(bool(Dlg().windowFlags() & Qt::WindowStaysOnTopHint), topMost);
-        EXPECT_EQ(Button(calc::IDC_TOP)->property("pinIcon").toInt(),
+        EXPECT_EQ(ShownPin(Button(calc::IDC_TOP)),
                   topMost ? res::IDI_TOPMOST : res::IDI_NOT_TOPMOST);
-        EXPECT_EQ(Button(calc::IDC_TOP)->icon().cacheKey(),
-                  (topMost ? Dlg().TopMostIcon() : Dlg().NotTopMostIcon()).cacheKey());
         // The panel still belongs to the same window.
         EXPECT_TRUE(Panel().isVisible());
         EXPECT_EQ(Panel().windowHandle()->transientParent(), handle);
@@ -67,14 +79,14 @@ TEST_F(WindowTest, TopStateSurvivesARestart)
     Restart();
     EXPECT_FALSE(Dlg().TopMost());
     EXPECT_FALSE(Dlg().windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Button(calc::IDC_TOP)->property("pinIcon").toInt(), res::IDI_NOT_TOPMOST);
+    EXPECT_EQ(ShownPin(Button(calc::IDC_TOP)), res::IDI_NOT_TOPMOST);
 
     Click(calc::IDC_TOP);
     CloseBox();
     Restart();
     EXPECT_TRUE(Dlg().TopMost());
     EXPECT_TRUE(Dlg().windowHandle()->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(Button(calc::IDC_TOP)->property("pinIcon").toInt(), res::IDI_TOPMOST);
+    EXPECT_EQ(ShownPin(Button(calc::IDC_TOP)), res::IDI_TOPMOST);
 }
 
 // --- Tooltips ----------------------------------------------------------------

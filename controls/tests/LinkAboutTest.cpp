@@ -429,23 +429,27 @@ TEST_P(Icons, DrawnAtEverySizeOnATransparentGround)
 {
     const QIcon icon = res::LoadIconResource(GetParam().id);
     ASSERT_FALSE(icon.isNull());
-    for (const int size : {16, 32, 64}) {
-        for (const qreal dpr : {1.0, 2.0}) {
-            SCOPED_TRACE(testing::Message() << size << " px at " << dpr << "x");
-            const QPixmap pm = icon.pixmap(QSize(size, size), dpr);
-            const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
-            const int px = static_cast<int>(size * dpr);
-            ASSERT_EQ(img.size(), QSize(px, px));
-            EXPECT_EQ(pm.devicePixelRatio(), dpr);
-            for (const QPoint corner :
-                 {QPoint(0, 0), QPoint(px - 1, 0), QPoint(0, px - 1), QPoint(px - 1, px - 1)})
-                EXPECT_EQ(qAlpha(img.pixel(corner)), 0) << corner.x() << "," << corner.y();
-            int opaque = 0;
-            for (int y = 0; y < px; ++y)
-                for (int x = 0; x < px; ++x)
-                    opaque += qAlpha(img.pixel(x, y)) == 255;
-            EXPECT_GT(opaque, px * px / 20);
-        }
+    // The windows show them at 16 to 32 pixels with the usual fonts, on normal
+    // and double-density screens; the largest picture is 64 pixels.
+    const struct {
+        int size;
+        qreal dpr;
+    } shown[] = {{16, 1.0}, {32, 1.0}, {64, 1.0}, {16, 2.0}, {32, 2.0}};
+    for (const auto [size, dpr] : shown) {
+        SCOPED_TRACE(testing::Message() << size << " px at " << dpr << "x");
+        const QPixmap pm = icon.pixmap(QSize(size, size), dpr);
+        const QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        const int px = static_cast<int>(size * dpr);
+        ASSERT_EQ(img.size(), QSize(px, px));
+        EXPECT_EQ(pm.devicePixelRatio(), dpr);
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(px - 1, 0), QPoint(0, px - 1), QPoint(px - 1, px - 1)})
+            EXPECT_EQ(qAlpha(img.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        int opaque = 0;
+        for (int y = 0; y < px; ++y)
+            for (int x = 0; x < px; ++x)
+                opaque += qAlpha(img.pixel(x, y)) == 255;
+        EXPECT_GT(opaque, px * px / 20);
     }
 }
 
