@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QPointer>
 #include <QPushButton>
 
 namespace controls {
@@ -73,9 +74,21 @@ QStringList CAccessibleButton::actionNames() const
 void CAccessibleButton::doAction(const QString& actionName)
 {
     if (actionName == pressAction() || actionName == toggleAction()) {
-        // A disabled button takes no click, as with the mouse.
-        if (widget()->isEnabled())
-            Button()->click();
+        // The click runs from the event loop once this call has returned: a
+        // click that opens a message box or dialog runs its modal loop there,
+        // not inside the request of the assistive technology, which gets its
+        // answer at once and can then read the box. A button disabled (or
+        // gone) by then takes no click, as with the mouse.
+        if (!widget()->isEnabled())
+            return;
+        const QPointer<QAbstractButton> button = Button();
+        QMetaObject::invokeMethod(
+            button,
+            [button] {
+                if (button && button->isEnabled())
+                    button->click();
+            },
+            Qt::QueuedConnection);
         return;
     }
     QAccessibleWidget::doAction(actionName);

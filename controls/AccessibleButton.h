@@ -2,7 +2,9 @@
 // buttons of the program's windows. Qt's own interface for a checkable button
 // offers "Toggle", which flips the check without a click: the button's command
 // never runs. Here every action of a button is a click, so an activation over
-// the accessibility bus does exactly what the mouse does.
+// the accessibility bus does exactly what the mouse does. The click follows
+// from the event loop once the action's call has returned, as with Qt's own
+// buttons: a click that opens a message box never holds up the request.
 #pragma once
 
 #include <QAccessibleWidget>
