@@ -10,10 +10,15 @@
 # Exits 0 when every check passed, 1 when one failed, 77 (skipped) when a
 # tool it needs is missing (scripts/install-deps.sh installs them all).
 import os
+import warnings
+import subprocess
 import sys
 import time
 import traceback
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
+# Screen readers still read by the boundary types libatspi calls deprecated.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from session import Desktop, Failure, missing_tools  # noqa: E402
@@ -65,17 +70,14 @@ class Run:
         return self.client.window(self.app, "More settings")
 
 
-def close_program(client, proc):
-    """Esc closes the calculator (and any box left open first)."""
-    for _ in range(4):
-        if proc.poll() is not None:
-            break
-        client.key(client.KEY_ESCAPE)
-        try:
-            proc.wait(timeout=15)
-        except Exception:  # still running: a box took the key
-            pass
-    expect(proc.poll() is not None, "the calculator did not close on Esc")
+def close_program(run, proc):
+    """Esc closes the calculator."""
+    run.desktop.give_keyboard_to("Calculator")
+    run.client.key_in(run.calc, run.client.KEY_ESCAPE)
+    try:
+        proc.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failure("the calculator did not close on Esc")
     expect_equal(proc.returncode, 0, "the calculator's exit code")
 
 
@@ -103,8 +105,7 @@ def result_press_returns_before_its_message_box(run):
            a.get_name() == message)
     took = c.do_action(run.button("OK", box), "Press")
     expect(took < 1.0, f"the Press action of OK took {took:.2f} s to return")
-    c.wait_for("the box to close", lambda: all(w.get_name() != "BUY Error"
-                                              for w in c.children(run.app)))
+    c.wait_for("the box to close", lambda: c.closed(run.app, "BUY Error"))
 
     expect_equal([c.text_of(f) for f in (open_pos, take_profit, profit)], ["1.2000", "1.1900", ""],
                  "the fields after the box")
@@ -113,6 +114,110 @@ def result_press_returns_before_its_message_box(run):
                lambda: c.has_state(take_profit, c.Atspi.StateType.FOCUSED))
     sel = c.Atspi.Text.get_selection(take_profit, 0)
     expect_equal((sel.start_offset, sel.end_offset), (0, 6), "the selection in Take Profit")
+
+
+# --- What a screen reader says -------------------------------------------------
+
+TEXT_UNITS = ("CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END", "LINE_START",
+              "LINE_END")
+STRING_UNITS = ("CHAR", "WORD", "SENTENCE", "LINE", "PARAGRAPH")
+
+
+def read_every_way(c, field):
+    """What each way of reading `field` gives, as (way, text, start, end)."""
+    Text, n = c.Atspi.Text, c.Atspi.Text.get_character_count(field)
+    got = [("whole", Text.get_text(field, 0, -1), 0, n),
+           ("by characters", "".join(Text.get_text(field, i, i + 1) for i in range(n)), 0, n)]
+    for unit in TEXT_UNITS:
+        boundary = getattr(c.Atspi.TextBoundaryType, unit)
+        if unit == "CHAR":
+            parts = [Text.get_text_at_offset(field, i, boundary) for i in range(n)]
+            got.append(("at offset by CHAR", "".join(p.content for p in parts), parts[0].start_offset,
+                        parts[-1].end_offset))
+            continue
+        for offset in range(n + 1):
+            r = Text.get_text_at_offset(field, offset, boundary)
+            got.append((f"at offset {offset} by {unit}", r.content, r.start_offset, r.end_offset))
+    for unit in STRING_UNITS:
+        granularity = getattr(c.Atspi.TextGranularity, unit)
+        offsets = range(n) if unit == "CHAR" else range(n + 1)
+        try:
+            parts = [Text.get_string_at_offset(field, i, granularity) for i in offsets]
+        except c.GLib.Error:
+            break  # not offered by this Qt (screen readers then read at offsets, above)
+        if unit == "CHAR":
+            got.append(("string by CHAR", "".join(p.content or "" for p in parts),
+                        parts[0].start_offset, parts[-1].end_offset))
+        else:
+            got.extend((f"string at {i} by {unit}", p.content, p.start_offset, p.end_offset)
+                       for i, p in zip(offsets, parts))
+    for offset in range(n + 1):
+        for defaults in (False, True):
+            _, start, end = Text.get_attribute_run(field, offset, defaults)
+            got.append((f"attribute run at {offset} (defaults {defaults})",
+                        Text.get_text(field, start, end), start, end))
+        _, start, end = Text.get_text_attributes(field, offset)
+        got.append((f"attributes at {offset}", Text.get_text(field, start, end), start, end))
+    # The text before and after an offset is read too (word by word, line by
+    # line): each answers, inside the text.
+    for unit in TEXT_UNITS:
+        boundary = getattr(c.Atspi.TextBoundaryType, unit)
+        for offset in range(n + 1):
+            for way, read in (("before", Text.get_text_before_offset),
+                              ("after", Text.get_text_after_offset)):
+                r = read(field, offset, boundary)
+                if not (0 <= r.start_offset <= r.end_offset <= n or r.content == ""):
+                    got.append((f"{way} {offset} by {unit}", r.content, r.start_offset,
+                                r.end_offset))
+    sel = Text.get_selection(field, 0)
+    got.append(("selection", Text.get_text(field, sel.start_offset, sel.end_offset),
+                sel.start_offset, sel.end_offset))
+    return got
+
+
+@check
+def a_figure_is_read_whole_every_way(run):
+    c = run.client
+    # Loss holds the first template's 150; Open Pos a price typed over the bus.
+    open_pos = run.field("Open Pos")
+    c.set_text(open_pos, "1.08450")
+    for name, figure in (("Loss", "150"), ("Open Pos", "1.08450")):
+        field = run.field(name)
+        c.tab_to(field, name)  # Tab selects the whole figure
+        expect_equal(c.text_of(field), figure, f"the text of {name}")
+        expect_equal(c.Atspi.Text.get_n_selections(field), 1, f"selections in {name}")
+        expect_equal(c.Atspi.Text.get_caret_offset(field), len(figure), f"the caret in {name}")
+        wrong = [(way, text, start, end) for way, text, start, end in read_every_way(c, field)
+                 if (text, start, end) != (figure, 0, len(figure))]
+        expect(not wrong, f"{name} holding {figure} is read as: " +
+               "; ".join(f"{way}: {text!r} [{start}, {end})" for way, text, start, end in wrong))
+
+
+def template_list(run):
+    c = run.client
+    combo = c.find(run.calc, "the template list",
+                   lambda a: a.get_role() == c.Atspi.Role.COMBO_BOX)
+    return combo, c.children(c.children(combo)[0])
+
+
+@check
+def the_template_name_field_has_a_name(run):
+    c = run.client
+    combo, _ = template_list(run)
+    c.tab_to(combo, "the template list")
+    # Down to the last item, "Edit template...", which opens the dialog on the
+    # template chosen before it.
+    for _ in range(3):
+        c.key(c.KEY_DOWN)
+        c.pump(0.1)
+    dialog = c.window(run.app, "Edit Template")
+    name_field = c.find(dialog, "the template name field",
+                        lambda a: a.get_role() == c.Atspi.Role.TEXT and
+                        c.Atspi.Accessible.get_parent(a).get_role() == c.Atspi.Role.COMBO_BOX)
+    expect_equal(name_field.get_name(), "Template name", "the name of the template name field")
+    expect_equal(c.text_of(name_field), "EURCHF: Leverage 150", "the template name field")
+    c.key_in(dialog, c.KEY_ESCAPE)
+    c.wait_for("the Edit Template dialog to close", lambda: c.closed(run.app, "Edit Template"))
 
 
 def run_checks(exe, names):
@@ -128,8 +233,9 @@ def run_checks(exe, names):
                 os.mkdir(data)
                 proc = desktop.start_program(exe, data)
                 try:
-                    CHECKS[name](Run(desktop, client))
-                    close_program(client, proc)
+                    run = Run(desktop, client)
+                    CHECKS[name](run)
+                    close_program(run, proc)
                 except BaseException:
                     log = desktop.program_log()
                     if log:
@@ -158,6 +264,13 @@ def main(argv):
     if missing:
         print("SKIPPED: not installed: " + ", ".join(missing) + " (scripts/install-deps.sh)")
         return 77
+    if len(argv) > 3:
+        # One process for each check: the library of the assistive side stays
+        # with the buses it first connected to.
+        failed = [n for n in argv[2:]
+                  if subprocess.run([sys.executable, argv[0], argv[1], n]).returncode != 0]
+        print(f"{len(argv) - 2 - len(failed)} passed, {len(failed)} failed")
+        return 1 if failed else 0
     return 1 if run_checks(os.path.abspath(argv[1]), argv[2:]) else 0
 
 

@@ -6,7 +6,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402,F401
 
 from session import Failure  # noqa: E402
 
@@ -18,6 +18,8 @@ KEY_TAB = 0xFF09
 KEY_DOWN = 0xFF54
 KEY_UP = 0xFF52
 KEY_ESCAPE = 0xFF1B
+KEY_F1 = 0xFFBE
+KEY_F6 = 0xFFC3
 
 _initialised = False
 
@@ -116,6 +118,12 @@ def window(app, title, timeout=15.0):
     return wait_for(f"the window {title!r}", lookup, timeout)
 
 
+def closed(app, title):
+    """True when no window `title` of `app` is shown."""
+    return all(w.get_name() != title or Atspi.StateType.SHOWING not in states(w)
+               for w in children(app))
+
+
 def states(acc):
     acc.clear_cache()
     s = acc.get_state_set()
@@ -154,6 +162,23 @@ def set_text(acc, text):
 
 def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+def key_in(window, keysym):
+    """Presses a key once `window` is the active one (it has the keyboard)."""
+    wait_for(f"{window.get_name()!r} to be active",
+             lambda: has_state(window, Atspi.StateType.ACTIVE), 10)
+    key(keysym)
+
+
+def tab_to(acc, what, limit=40):
+    """Presses Tab until `acc` has the keyboard."""
+    for _ in range(limit):
+        if has_state(acc, Atspi.StateType.FOCUSED):
+            return
+        key(KEY_TAB)
+        pump(0.05)
+    wait_for(f"the focus on {what}", lambda: has_state(acc, Atspi.StateType.FOCUSED), 5)
 
 
 class Recorder:

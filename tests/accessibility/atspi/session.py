@@ -2,6 +2,7 @@
 # display it picks itself, a session bus, the accessibility bus of
 # at-spi2-core, and the calculator started on them with a data folder of its
 # own. Every process started here is ended when the session closes.
+import importlib
 import os
 import shutil
 import signal
@@ -28,14 +29,14 @@ def bus_launcher():
 
 
 def missing_tools():
-    missing = [t for t in ("Xvfb", "dbus-daemon") if shutil.which(t) is None]
+    missing = [t for t in ("Xvfb", "dbus-daemon", "dbus-send", "xdotool") if shutil.which(t) is None]
     if bus_launcher() is None:
         missing.append("at-spi-bus-launcher (at-spi2-core)")
     try:
         import gi
 
         gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi  # noqa: F401
+        importlib.import_module("gi.repository.Atspi")
     except (ImportError, ValueError):
         missing.append("the Atspi bindings (gir1.2-atspi-2.0, python3-gi)")
     return missing
@@ -122,17 +123,34 @@ class Desktop:
         self.env = base
         self._wait_for_a11y_bus()
 
+    def _send(self, *argv, address=None):
+        bus = [f"--bus={address}"] if address else ["--session"]
+        r = subprocess.run(["dbus-send", *bus, "--print-reply", *argv], env=self.env,
+                           capture_output=True, timeout=15)
+        return r.stdout.decode() if r.returncode == 0 else None
+
     def _wait_for_a11y_bus(self):
-        end = time.monotonic() + 30
-        while time.monotonic() < end:
-            r = subprocess.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                 "org.a11y.Bus.GetAddress"],
-                env=self.env, capture_output=True, timeout=10)
-            if r.returncode == 0 and b"unix:" in r.stdout:
-                return
-            time.sleep(0.1)
-        raise Failure("the accessibility bus did not start within 30 s")
+        """Until the launcher owns its name (asked before that, the session
+        bus would start a second launcher), its bus answers and the registry
+        on that bus runs."""
+        def until(what, answer):
+            end = time.monotonic() + 30
+            while time.monotonic() < end:
+                reply = answer()
+                if reply:
+                    return reply
+                time.sleep(0.05)
+            raise Failure(f"{what} did not start within 30 s")
+
+        until("the accessibility bus launcher", lambda: "true" in (self._send(
+            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus") or ""))
+        reply = until("the accessibility bus", lambda: self._send(
+            "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"))
+        address = reply.split('"')[1]
+        until("the accessibility registry", lambda: self._send(
+            "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+            "org.freedesktop.DBus.Peer.Ping", address=address) is not None)
 
     def start_program(self, exe, data_home):
         env = dict(self.env)
@@ -142,6 +160,15 @@ class Desktop:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
         return self._start("quorvane", [exe], env=env)
+
+    def give_keyboard_to(self, title):
+        """Gives the X keyboard focus to the window `title`. There is no window
+        manager to hand it back to the calculator when a dialog of it closes
+        (the program itself takes it back only where it moves the focus)."""
+        r = subprocess.run(["xdotool", "search", "--name", f"^{title}$", "windowfocus", "--sync"],
+                           env=self.env, capture_output=True, timeout=15)
+        if r.returncode != 0:
+            raise Failure(f"could not give the keyboard to {title!r}: {r.stderr.decode()}")
 
     def program_log(self):
         try:
