@@ -3,13 +3,50 @@
 #include "AccessibleButton.h"
 #include "AccessibleEdit.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
 namespace controls {
+namespace {
+
+// A text field that takes the keyboard places its caret and selects its text
+// while it handles the focus, before Qt reports the focus to assistive
+// technology: a screen reader then hears of the caret in a field it was not
+// told of and stays silent about the field. The focus is reported here first,
+// when the field is about to take it (Qt's own report follows and repeats it).
+class FocusFirst : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+            QAccessible::isActive()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w == QApplication::focusWidget()) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+                if (iface && iface->textInterface()) {
+                    QAccessibleEvent focus(w, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focus);
+                }
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void InstallAccessibility()
 {
     static const bool installed = [] {
         InstallAccessibleButtons();
         InstallAccessibleEdits();
+        QCoreApplication* app = QCoreApplication::instance();
+        app->installEventFilter(new FocusFirst(app));
         return true;
     }();
     (void)installed;

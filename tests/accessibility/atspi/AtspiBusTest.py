@@ -220,6 +220,40 @@ def the_template_name_field_has_a_name(run):
     c.wait_for("the Edit Template dialog to close", lambda: c.closed(run.app, "Edit Template"))
 
 
+def focus_arrivals(c, steps):
+    """Presses the keys of `steps`, one at a time; for each, the events of the
+    text object that got the focus (kinds and details, in order)."""
+    rec = c.Recorder("object:state-changed:focused", "object:text-caret-moved",
+                     "object:text-selection-changed")
+    arrivals = []
+    try:
+        for keysym in steps:
+            rec.clear()
+            c.key(keysym)
+            c.pump(0.4)
+            focused = [e for e in rec.events if e[0] == "object:state-changed:focused" and e[3] == 1]
+            if focused and focused[-1][2] == c.Atspi.Role.TEXT:
+                name = focused[-1][1]
+                arrivals.append((name, [(e[0].split(":")[-1], e[3]) for e in rec.events
+                                        if e[1] == name and e[2] == c.Atspi.Role.TEXT]))
+    finally:
+        rec.stop()
+    return arrivals
+
+
+@check
+def every_field_is_announced_before_its_caret(run):
+    c = run.client
+    # Through the calculator's fields (empty ones too), then with F6 into the
+    # panel and through its fields, the comments box among them.
+    arrivals = focus_arrivals(c, [c.KEY_TAB] * 6 + [c.KEY_F6] + [c.KEY_TAB] * 10)
+    names = [name for name, _ in arrivals]
+    for name in ("Stop Loss", "Take Profit", "Profit", "Coefficient", "Comments"):
+        expect(name in names, f"no focus event for {name}; focus went to {names}")
+    late = [(name, events) for name, events in arrivals if events[0] != ("focused", 1)]
+    expect(not late, "a caret or selection event came before the focus: " + repr(late))
+
+
 def run_checks(exe, names):
     failed = 0
     for name in names:
