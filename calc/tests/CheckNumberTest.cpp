@@ -50,10 +50,10 @@ std::vector<std::string> BadAt(int id, int pos, bool panel = false)
     std::vector<std::string> out;
     if (panel)
         out.push_back("panel");
+    out.push_back("focus " + std::to_string(id));
     out.push_back("sel " + std::to_string(id) + " " + std::to_string(pos) + " " +
                   std::to_string(pos + 1));
     out.push_back("scroll " + std::to_string(id));
-    out.push_back("focus " + std::to_string(id));
     return out;
 }
 
@@ -63,7 +63,7 @@ std::vector<std::string> Emptied(int id, bool panel = false)
     if (panel)
         out.push_back("panel");
     const std::string n = std::to_string(id);
-    out.insert(out.end(), {"text " + n + " ?", "sel " + n + " 0 -1", "scroll " + n, "focus " + n});
+    out.insert(out.end(), {"text " + n + " ?", "focus " + n, "sel " + n + " 0 -1", "scroll " + n});
     return out;
 }
 

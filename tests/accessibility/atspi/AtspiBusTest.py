@@ -254,6 +254,32 @@ def every_field_is_announced_before_its_caret(run):
     expect(not late, "a caret or selection event came before the focus: " + repr(late))
 
 
+@check
+def a_marked_field_is_focused_before_its_mark_is_selected(run):
+    c = run.client
+    c.tab_to(run.field("Stop Loss"), "Stop Loss")
+    mode = run.find("CHECK_BOX", "Stop Loss")
+    c.do_action(mode, "Toggle")
+    c.wait_for("Stop Loss mode", lambda: c.has_state(mode, c.Atspi.StateType.CHECKED))
+    open_pos = run.field("Open Pos")
+    rec = c.Recorder("object:state-changed:focused", "object:text-selection-changed")
+    rec.clear()
+    # Stop Loss mode reads the empty Open Pos, which gets "?".
+    c.do_action(run.button("Result"), "Press")
+    c.wait_for("? in Open Pos", lambda: c.text_of(open_pos) == "?")
+    c.wait_for("the focus on Open Pos", lambda: c.has_state(open_pos, c.Atspi.StateType.FOCUSED))
+    c.pump(0.4)
+    rec.stop()
+    events = [(e[0].split(":")[-1], e[3]) for e in rec.events
+              if e[1] == "Open Pos" and e[2] == c.Atspi.Role.TEXT]
+    expect(("focused", 1) in events and ("text-selection-changed", 0) in events,
+           f"events of Open Pos: {events}")
+    expect(events.index(("focused", 1)) < events.index(("text-selection-changed", 0)),
+           f"the ? was selected before Open Pos was focused: {events}")
+    sel = c.Atspi.Text.get_selection(open_pos, 0)
+    expect_equal((sel.start_offset, sel.end_offset), (0, 1), "the selection in Open Pos")
+
+
 def run_checks(exe, names):
     failed = 0
     for name in names:
