@@ -5,6 +5,7 @@
 #include "WindowPlace.h"
 
 #include "controls/AboutDlg.h"
+#include "controls/AccessibleButton.h"
 #include "controls/WindowHints.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
@@ -141,6 +142,7 @@ bool CCalculatorDlg::OnInitDialog()
     // The panel, created hidden.
     m_pSettingPanel = new CSetting(this);
     m_pSettingPanel->Create();
+    controls::SetAccessibleExpands(Item<QAbstractButton>(IDC_MORE), m_pSettingPanel);
 
     ConnectMessageMap();
     InstallPaneKeys();
@@ -614,6 +616,7 @@ void CCalculatorDlg::ApplyTopMost()
     auto* top = Item<QPushButton>(IDC_TOP);
     top->setIcon(m_bTopMost ? m_hIconTopMost : m_hIconNotTopMost);
     top->setProperty("pinIcon", m_bTopMost ? res::IDI_TOPMOST : res::IDI_NOT_TOPMOST);
+    controls::SetAccessibleChecked(top, m_bTopMost);
 }
 
 // --- Templates -----------------------------------------------------------------------

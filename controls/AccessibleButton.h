@@ -33,4 +33,14 @@ class CAccessibleButton : public QAccessibleWidget {
 // CAccessibleButton. Safe to call more than once.
 void InstallAccessibleButtons();
 
+// A push button that switches a setting on and off, showing the setting by
+// its picture rather than by being checkable: it is reported as a toggle (a
+// check box), checked while the setting is on. Called again whenever the
+// setting changes.
+void SetAccessibleChecked(QAbstractButton* button, bool on);
+
+// A push button that shows and hides `window`: it is reported as expandable,
+// expanded while the window is shown.
+void SetAccessibleExpands(QAbstractButton* button, QWidget* window);
+
 } // namespace controls

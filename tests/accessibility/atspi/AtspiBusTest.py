@@ -280,6 +280,49 @@ def a_marked_field_is_focused_before_its_mark_is_selected(run):
     expect_equal((sel.start_offset, sel.end_offset), (0, 1), "the selection in Open Pos")
 
 
+@check
+def always_on_top_is_a_toggle_that_follows_each_press(run):
+    c = run.client
+    CHECKED = c.Atspi.StateType.CHECKED
+    top = run.find("CHECK_BOX", "Always on top")
+    expect(c.has_state(top, CHECKED), "Always on top is not checked at the first start")
+    rec = c.Recorder("object:state-changed:checked")
+    rec.clear()
+    for on in (False, True):
+        c.do_action(top, "Press")
+        c.wait_for(f"Always on top {'checked' if on else 'not checked'}",
+                   lambda: c.has_state(top, CHECKED) == on)
+    c.pump(0.3)
+    rec.stop()
+    expect_equal([e[3] for e in rec.events if e[1] == "Always on top"], [0, 1],
+                 "the checked changes told of Always on top")
+
+
+@check
+def more_settings_tells_whether_the_panel_is_open(run):
+    c = run.client
+    S = c.Atspi.StateType
+    more = run.button("More settings")
+    result = run.button("Result")
+
+    def expanded():
+        states = c.states(more)
+        expect(S.EXPANDABLE in states, "More settings is not expandable")
+        expect((S.EXPANDED in states) != (S.COLLAPSED in states),
+               f"More settings is both or neither expanded and collapsed: {states}")
+        return S.EXPANDED in states
+
+    expect(not expanded(), "More settings says the panel is open at the first start")
+    for shown in (True, False):
+        c.do_action(more, "Press")
+        c.wait_for("the panel " + ("open" if shown else "closed"), lambda: expanded() == shown)
+        # The keyboard goes on to Result, as after a click.
+        c.wait_for("the focus on Result", lambda: c.has_state(result, S.FOCUSED))
+        panel_showing = any(w.get_name() == "More settings" and c.has_state(w, S.SHOWING)
+                            for w in c.children(run.app))
+        expect_equal(panel_showing, shown, "the panel shown")
+
+
 def run_checks(exe, names):
     failed = 0
     for name in names:
