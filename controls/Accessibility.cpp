@@ -2,6 +2,7 @@
 
 #include "AccessibleButton.h"
 #include "AccessibleEdit.h"
+#include "AccessibleLink.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,6 +46,7 @@ void InstallAccessibility()
     static const bool installed = [] {
         InstallAccessibleButtons();
         InstallAccessibleEdits();
+        InstallAccessibleLinks();
         QCoreApplication* app = QCoreApplication::instance();
         app->installEventFilter(new FocusFirst(app));
         return true;

@@ -323,6 +323,20 @@ def more_settings_tells_whether_the_panel_is_open(run):
         expect_equal(panel_showing, shown, "the panel shown")
 
 
+@check
+def about_links_are_links_that_open(run):
+    c = run.client
+    c.key_in(run.calc, c.KEY_F1)
+    about = c.window(run.app, "About Quorvane")
+    for name, description in (("Support", "Send email to support"),
+                              ("Home page", "Go to Home page")):
+        link = run.find("LINK", name, about)
+        expect_equal(link.get_description(), description, f"the description of {name}")
+        expect("Press" in c.action_names(link), f"{name} offers {c.action_names(link)}")
+    c.key_in(about, c.KEY_ESCAPE)
+    c.wait_for("the About box to close", lambda: c.closed(run.app, "About Quorvane"))
+
+
 def run_checks(exe, names):
     failed = 0
     for name in names:
