@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "AccessibleButton.h"
+#include "AccessibleComboBox.h"
 #include "AccessibleEdit.h"
 #include "AccessibleLink.h"
 
@@ -46,6 +47,7 @@ void InstallAccessibility()
     static const bool installed = [] {
         InstallAccessibleButtons();
         InstallAccessibleEdits();
+        InstallAccessibleComboBoxes();
         InstallAccessibleLinks();
         QCoreApplication* app = QCoreApplication::instance();
         app->installEventFilter(new FocusFirst(app));

@@ -337,6 +337,45 @@ def about_links_are_links_that_open(run):
     c.wait_for("the About box to close", lambda: c.closed(run.app, "About Quorvane"))
 
 
+@check
+def arrow_keys_on_the_template_list_are_heard(run):
+    c = run.client
+    combo, _ = template_list(run)
+    c.tab_to(combo, "the template list")
+    rec = c.Recorder("object:property-change:accessible-value",
+                     "object:property-change:accessible-name")
+    for keysym, row, name, leverage in ((c.KEY_DOWN, 1, "EURUSD: Leverage 100", "100.0"),
+                                        (c.KEY_DOWN, 2, "EURCHF: Leverage 150", "150"),
+                                        (c.KEY_UP, 1, "EURUSD: Leverage 100", "100.0")):
+        rec.clear()
+        c.key(keysym)
+        c.wait_for(f"the template {name!r}", lambda: combo.get_name() == name)
+        c.pump(0.3)
+        kinds = [e[0].split(":")[-1] for e in rec.events if e[2] == c.Atspi.Role.COMBO_BOX]
+        expect("accessible-value" in kinds, f"no value change told for {name!r}: {kinds}")
+        expect_equal(c.Atspi.Value.get_current_value(combo), row, "the list's value")
+        c.wait_for("the template's Leverage",
+                   lambda: c.text_of(run.field("Leverage")) == leverage)
+    rec.stop()
+
+
+@check
+def toggle_on_a_template_item_chooses_it(run):
+    c = run.client
+    combo, items = template_list(run)
+    by_name = {i.get_name(): i for i in items}
+    took = c.do_action(by_name["EURCHF: Leverage 150"], "Toggle")
+    expect(took < 1.0, f"Toggle took {took:.2f} s to return")
+    c.wait_for("the chosen template", lambda: combo.get_name() == "EURCHF: Leverage 150")
+    c.wait_for("its Leverage", lambda: c.text_of(run.field("Leverage")) == "150")
+    # The last item opens the Edit Template dialog.
+    took = c.do_action(by_name["Edit template..."], "Toggle")
+    expect(took < 1.0, f"Toggle on Edit template... took {took:.2f} s to return")
+    dialog = c.window(run.app, "Edit Template")
+    c.key_in(dialog, c.KEY_ESCAPE)
+    c.wait_for("the Edit Template dialog to close", lambda: c.closed(run.app, "Edit Template"))
+
+
 def run_checks(exe, names):
     failed = 0
     for name in names:
