@@ -6,6 +6,7 @@
 #
 #   AtspiBusTest.py --list                 the names of the checks
 #   AtspiBusTest.py QUORVANE CHECK...      runs the checks on that program
+#   AtspiBusTest.py --tree QUORVANE        prints what a screen reader sees of it
 #
 # Exits 0 when every check passed, 1 when one failed, 77 (skipped) when a
 # tool it needs is missing (scripts/install-deps.sh installs them all).
@@ -376,6 +377,33 @@ def toggle_on_a_template_item_chooses_it(run):
     c.wait_for("the Edit Template dialog to close", lambda: c.closed(run.app, "Edit Template"))
 
 
+def print_tree(exe):
+    """Prints the calculator's windows, the panel open, as a screen reader
+    sees them: role, name and the states that matter of every object."""
+    with Desktop() as desktop:
+        import client
+
+        client.init(desktop.env)
+        data = os.path.join(desktop.work, "data", "brindlecove", "marvex")
+        os.makedirs(data)
+        with open(os.path.join(data, "data.dat"), "wb") as f:
+            f.write(b"0\r\n0\r\n0\r\n\0")  # first template, not on top, panel open
+        proc = desktop.start_program(exe, os.path.join(desktop.work, "data"))
+        run = Run(desktop, client)
+        S = client.Atspi.StateType
+        shown = (S.CHECKED, S.EXPANDABLE, S.EXPANDED, S.FOCUSABLE, S.FOCUSED, S.EDITABLE,
+                 S.READ_ONLY, S.SENSITIVE)
+
+        def dump(acc, depth):
+            states = " ".join(s.value_nick for s in shown if s in client.states(acc))
+            print(f"{'  ' * depth}[{acc.get_role_name()}] {acc.get_name()!r} {states}")
+            for child in client.children(acc):
+                dump(child, depth + 1)
+
+        dump(run.app, 0)
+        close_program(run, proc)
+
+
 def run_checks(exe, names):
     failed = 0
     for name in names:
@@ -411,6 +439,9 @@ def run_checks(exe, names):
 def main(argv):
     if argv[1:] == ["--list"]:
         print(";".join(CHECKS))
+        return 0
+    if len(argv) == 3 and argv[1] == "--tree":
+        print_tree(os.path.abspath(argv[2]))
         return 0
     if len(argv) < 3 or any(n not in CHECKS for n in argv[2:]):
         print(__doc__ or "usage: AtspiBusTest.py QUORVANE CHECK...", file=sys.stderr)
