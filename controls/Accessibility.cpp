@@ -5,10 +5,12 @@
 #include "AccessibleEdit.h"
 #include "AccessibleLink.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace controls {
 namespace {
@@ -41,6 +43,15 @@ class FocusFirst : public QObject {
 };
 
 } // namespace
+
+void InstallFactoryOnce(QAccessible::InterfaceFactory factory)
+{
+    static std::vector<QAccessible::InterfaceFactory> installed;
+    if (std::find(installed.begin(), installed.end(), factory) != installed.end())
+        return;
+    installed.push_back(factory);
+    QAccessible::installFactory(factory);
+}
 
 void InstallAccessibility()
 {

@@ -1,5 +1,6 @@
 #include "AccessibleButton.h"
 
+#include "Accessibility.h"
 #include "Dialog.h"
 
 #include <QAbstractButton>
@@ -188,11 +189,7 @@ QAccessibleInterface* ButtonFactory(const QString& className, QObject* object)
 
 void InstallAccessibleButtons()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ButtonFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallFactoryOnce(&ButtonFactory);
 }
 
 } // namespace controls

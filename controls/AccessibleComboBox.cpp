@@ -1,5 +1,6 @@
 #include "AccessibleComboBox.h"
 
+#include "Accessibility.h"
 #include "ComboBox.h"
 
 #include <QAbstractItemView>
@@ -193,22 +194,9 @@ QVariant CAccessibleComboBox::minimumStepSize() const
     return 1;
 }
 
-namespace {
-QAccessibleInterface* ComboBoxFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("controls::CComboBox"))
-        return nullptr;
-    return new CAccessibleComboBox(static_cast<CComboBox*>(object));
-}
-} // namespace
-
 void InstallAccessibleComboBoxes()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ComboBoxFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallFactoryOnce(&FactoryFor<CAccessibleComboBox, CComboBox>);
 }
 
 } // namespace controls

@@ -1,5 +1,6 @@
 #include "AccessibleEdit.h"
 
+#include "Accessibility.h"
 #include "Dialog.h"
 
 #include <QComboBox>
@@ -259,22 +260,9 @@ void CAccessibleEdit::insertText(int offset, const QString& text)
 
 // --- Installation ------------------------------------------------------------------
 
-namespace {
-QAccessibleInterface* EditFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("controls::CEdit"))
-        return nullptr;
-    return new CAccessibleEdit(static_cast<CEdit*>(object));
-}
-} // namespace
-
 void InstallAccessibleEdits()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&EditFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallFactoryOnce(&FactoryFor<CAccessibleEdit, CEdit>);
 }
 
 } // namespace controls

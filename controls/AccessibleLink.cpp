@@ -1,5 +1,7 @@
 #include "AccessibleLink.h"
 
+#include "Accessibility.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -87,11 +89,7 @@ void MarkAsLink(QLabel* label)
 
 void InstallAccessibleLinks()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&LinkFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallFactoryOnce(&LinkFactory);
 }
 
 } // namespace controls
