@@ -65,8 +65,10 @@ def wait_for(what, predicate, timeout=15.0):
 
 
 def children(acc):
+    """The children of `acc` (one that went away while they were read is left out)."""
     acc.clear_cache()
-    return [acc.get_child_at_index(i) for i in range(acc.get_child_count())]
+    kids = (acc.get_child_at_index(i) for i in range(acc.get_child_count()))
+    return [k for k in kids if k is not None]
 
 
 def find_all(root, predicate, depth=12):
