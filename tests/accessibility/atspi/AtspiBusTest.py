@@ -11,11 +11,12 @@
 # Exits 0 when every check passed, 1 when one failed, 77 (skipped) when a
 # tool it needs is missing (scripts/install-deps.sh installs them all).
 import os
-import warnings
+import signal
 import subprocess
 import sys
 import time
 import traceback
+import warnings
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 # Screen readers still read by the boundary types libatspi calls deprecated.
@@ -404,10 +405,23 @@ def print_tree(exe):
         close_program(run, proc)
 
 
+# A check that runs longer than this fails, and every process it started is
+# ended, before the test runner's own time limit stops this one.
+CHECK_SECONDS = 150
+
+
+def _stop(signum, _frame):
+    raise Failure(f"stopped by {signal.Signals(signum).name} (more than {CHECK_SECONDS} s, "
+                  "or ended from outside)")
+
+
 def run_checks(exe, names):
+    signal.signal(signal.SIGTERM, _stop)
+    signal.signal(signal.SIGALRM, _stop)
     failed = 0
     for name in names:
         started = time.monotonic()
+        signal.alarm(CHECK_SECONDS)
         try:
             with Desktop() as desktop:
                 import client
@@ -425,6 +439,7 @@ def run_checks(exe, names):
                     if log:
                         print(f"--- the calculator's output:\n{log}---", file=sys.stderr)
                     raise
+            signal.alarm(0)
             print(f"PASS {name} ({time.monotonic() - started:.1f} s)")
         except Failure as e:
             failed += 1

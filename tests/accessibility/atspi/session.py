@@ -178,6 +178,14 @@ class Desktop:
             return ""
 
     def close(self):
+        # Not cut short by a time limit or a stop from outside.
+        held = signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTERM, signal.SIGALRM})
+        try:
+            self._end_processes()
+        finally:
+            signal.pthread_sigmask(signal.SIG_SETMASK, held)
+
+    def _end_processes(self):
         # The newest first: the program, then the buses, then the X server.
         for name, proc in reversed(self._procs):
             if proc.poll() is None:
