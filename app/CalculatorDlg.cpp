@@ -8,6 +8,7 @@
 #include "controls/DialogUnits.h"
 #include "controls/MessageBox.h"
 #include "controls/Utf8.h"
+#include "controls/AccessibleButton.h"
 #include "controls/WindowHints.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
@@ -144,6 +145,7 @@ bool CCalculatorDlg::OnInitDialog()
     // The panel, created hidden.
     m_pSettingPanel = new CSetting(this);
     m_pSettingPanel->Create();
+    controls::SetAccessibleExpands(Item<QAbstractButton>(IDC_MORE), m_pSettingPanel);
 
     ConnectMessageMap();
     InstallPaneKeys();
@@ -616,6 +618,7 @@ void CCalculatorDlg::ApplyTopMost()
 
     auto* top = Item<QPushButton>(IDC_TOP);
     top->setIcon(m_bTopMost ? m_hIconTopMost : m_hIconNotTopMost);
+    controls::SetAccessibleChecked(top, m_bTopMost);
 }
 
 // --- Templates -----------------------------------------------------------------------

@@ -17,22 +17,24 @@ void CCalculatorCore::RevealPanelFor(int id)
         m_form.ShowHiddenPanel();
 }
 
+// The field takes the focus before its mark is selected, so that assistive
+// technology names the field first and then reads what is selected in it.
 void CCalculatorCore::MarkBadCharacter(int id, std::size_t pos)
 {
     RevealPanelFor(id);
     const int j = static_cast<int>(pos);
+    m_form.SetFocus(id);
     m_form.SetSel(id, j, j + 1);
     m_form.ScrollCaret(id);
-    m_form.SetFocus(id);
 }
 
 void CCalculatorCore::MarkEmptyField(int id)
 {
     RevealPanelFor(id);
     m_form.SetFieldText(id, "?");
+    m_form.SetFocus(id);
     m_form.SetSel(id, 0, -1);
     m_form.ScrollCaret(id);
-    m_form.SetFocus(id);
 }
 
 bool CCalculatorCore::CheckNumber(std::string& text, int id)

@@ -1,12 +1,56 @@
 #include "AccessibleButton.h"
 
+#include "Accessibility.h"
 #include "Dialog.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QKeySequence>
+#include <QPointer>
 #include <QPushButton>
 
 namespace controls {
+namespace {
+
+constexpr const char* kCheckedProperty = "accessibleChecked";
+
+// Watches the window a button shows and hides, and tells assistive
+// technology when the button's expanded state changes with it.
+class ExpandedWindow : public QObject {
+  public:
+    ExpandedWindow(QAbstractButton* button, QWidget* window) : QObject(button), m_window(window)
+    {
+        setObjectName(QStringLiteral("accessibleExpands"));
+        window->installEventFilter(this);
+    }
+    bool Expanded() const { return m_window && m_window->isVisible(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
+            QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.expanded = true;
+            changed.collapsed = true;
+            QAccessibleStateChangeEvent ev(parent(), changed);
+            QAccessible::updateAccessibility(&ev);
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> m_window;
+};
+
+const ExpandedWindow* ExpandsOf(const QAbstractButton* button)
+{
+    return button->findChild<const ExpandedWindow*>(QStringLiteral("accessibleExpands"),
+                                                    Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
 
 CAccessibleButton::CAccessibleButton(QAbstractButton* button)
     : QAccessibleWidget(button, QAccessible::Button)
@@ -23,6 +67,10 @@ QAccessible::Role CAccessibleButton::role() const
     const QAbstractButton* b = Button();
     if (b->isCheckable())
         return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    // A setting switched on and off is a toggle; of the roles Qt gives assistive
+    // technology, the check box is the one whose checked state is read out.
+    if (b->property(kCheckedProperty).isValid())
+        return QAccessible::CheckBox;
     return QAccessible::Button;
 }
 
@@ -30,8 +78,14 @@ QAccessible::State CAccessibleButton::state() const
 {
     QAccessible::State st = QAccessibleWidget::state();
     const QAbstractButton* b = Button();
-    st.checkable = b->isCheckable();
-    st.checked = b->isChecked();
+    const QVariant setting = b->property(kCheckedProperty);
+    st.checkable = b->isCheckable() || setting.isValid();
+    st.checked = b->isCheckable() ? b->isChecked() : setting.toBool();
+    if (const ExpandedWindow* expands = ExpandsOf(b)) {
+        st.expandable = true;
+        st.expanded = expands->Expanded();
+        st.collapsed = !st.expanded;
+    }
     st.pressed = b->isDown();
     if (const auto* pb = qobject_cast<const QPushButton*>(b))
         st.defaultButton = pb->isDefault();
@@ -73,9 +127,21 @@ QStringList CAccessibleButton::actionNames() const
 void CAccessibleButton::doAction(const QString& actionName)
 {
     if (actionName == pressAction() || actionName == toggleAction()) {
-        // A disabled button takes no click, as with the mouse.
-        if (widget()->isEnabled())
-            Button()->click();
+        // The click runs from the event loop once this call has returned: a
+        // click that opens a message box or dialog runs its modal loop there,
+        // not inside the request of the assistive technology, which gets its
+        // answer at once and can then read the box. A button disabled (or
+        // gone) by then takes no click, as with the mouse.
+        if (!widget()->isEnabled())
+            return;
+        const QPointer<QAbstractButton> button = Button();
+        QMetaObject::invokeMethod(
+            button,
+            [button] {
+                if (button && button->isEnabled())
+                    button->click();
+            },
+            Qt::QueuedConnection);
         return;
     }
     QAccessibleWidget::doAction(actionName);
@@ -89,6 +155,24 @@ QStringList CAccessibleButton::keyBindingsForAction(const QString& actionName) c
             return {accel};
     }
     return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+void SetAccessibleChecked(QAbstractButton* button, bool on)
+{
+    const QVariant before = button->property(kCheckedProperty);
+    button->setProperty(kCheckedProperty, on);
+    if (before.isValid() && before.toBool() != on && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent ev(button, changed);
+        QAccessible::updateAccessibility(&ev);
+    }
+}
+
+void SetAccessibleExpands(QAbstractButton* button, QWidget* window)
+{
+    if (!ExpandsOf(button))
+        new ExpandedWindow(button, window);
 }
 
 namespace {
@@ -105,11 +189,7 @@ QAccessibleInterface* ButtonFactory(const QString& className, QObject* object)
 
 void InstallAccessibleButtons()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&ButtonFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallFactoryOnce(&ButtonFactory);
 }
 
 } // namespace controls

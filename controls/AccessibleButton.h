@@ -2,7 +2,9 @@
 // buttons of the program's windows. Qt's own interface for a checkable button
 // offers "Toggle", which flips the check without a click: the button's command
 // never runs. Here every action of a button is a click, so an activation over
-// the accessibility bus does exactly what the mouse does.
+// the accessibility bus does exactly what the mouse does. The click follows
+// from the event loop once the action's call has returned, as with Qt's own
+// buttons: a click that opens a message box never holds up the request.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -30,5 +32,15 @@ class CAccessibleButton : public QAccessibleWidget {
 // Makes the push buttons of the dialogs built from templates answer with
 // CAccessibleButton. Safe to call more than once.
 void InstallAccessibleButtons();
+
+// A push button that switches a setting on and off, showing the setting by
+// its picture rather than by being checkable: it is reported as a toggle (a
+// check box), checked while the setting is on. Called again whenever the
+// setting changes.
+void SetAccessibleChecked(QAbstractButton* button, bool on);
+
+// A push button that shows and hides `window`: it is reported as expandable,
+// expanded while the window is shown.
+void SetAccessibleExpands(QAbstractButton* button, QWidget* window);
 
 } // namespace controls

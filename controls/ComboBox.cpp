@@ -37,7 +37,9 @@ void CComboBox::showPopup()
         if (auto* list = qobject_cast<QListView*>(view()))
             list->setUniformItemSizes(true);
     }
+    m_opening = true;
     QComboBox::showPopup();
+    m_opening = false;
 }
 
 } // namespace controls

@@ -13,9 +13,12 @@ class CComboBox : public QComboBox {
   public:
     explicit CComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
     void showPopup() override;
+    // While showPopup() opens the list (which selects the current item in it).
+    bool PopupOpening() const { return m_opening; }
 
   private:
     bool m_listReady = false;
+    bool m_opening = false;
 };
 
 } // namespace controls

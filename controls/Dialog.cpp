@@ -1,6 +1,6 @@
 #include "Dialog.h"
 
-#include "AccessibleButton.h"
+#include "Accessibility.h"
 #include "ComboBox.h"
 #include "DialogUnits.h"
 #include "Edit.h"
@@ -26,8 +26,8 @@ namespace controls {
 
 CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId)
 {
-    // Buttons activated over the accessibility bus run their click.
-    InstallAccessibleButtons();
+    // What assistive technology is told of the window's controls.
+    InstallAccessibility();
 }
 
 CDialog::~CDialog() = default;

@@ -1,5 +1,6 @@
 #include "Link.h"
 
+#include "AccessibleLink.h"
 #include "Utf8.h"
 
 #include <QDesktopServices>
@@ -61,6 +62,8 @@ void CLink::SubclassDlgItem(QLabel* label)
     // Reachable from the keyboard too: Tab gives it the focus (shown by an
     // underline), Enter or Space opens it.
     label->setFocusPolicy(Qt::StrongFocus);
+    // Told to assistive technology as a link that opens as a click does.
+    MarkAsLink(label);
 
     // The normal and the hover font, both from the label's font.
     QFont font = label->font();

@@ -177,6 +177,33 @@ TEST_F(DesktopTest, AccessibleActionOnADisabledButtonDoesNothing)
     EXPECT_FALSE(sell->isChecked());
 }
 
+// The click of an accessible action follows from the event loop: the call
+// returns first (a click that opens a box must not run the box's modal loop
+// inside the request), and a button disabled by then takes no click.
+TEST_F(DesktopTest, AccessibleActionClicksOnceTheCallHasReturned)
+{
+    struct Row {
+        const char* tag;
+        bool disabledMeanwhile;
+        bool sellChosen;
+    };
+    Start();
+    QPushButton* sell = Button(calc::IDC_SELL);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(sell);
+    ASSERT_NE(iface, nullptr);
+    for (const Row& row : {Row{"disabled_meanwhile", true, false}, Row{"enabled", false, true}}) {
+        SCOPED_TRACE(row.tag);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(Dlg().Core().IsBuy()) << "clicked inside the call";
+        EXPECT_FALSE(sell->isChecked());
+        sell->setEnabled(!row.disabledMeanwhile);
+        QCoreApplication::processEvents();
+        sell->setEnabled(true);
+        EXPECT_EQ(Dlg().Core().IsBuy(), !row.sellChosen);
+        EXPECT_EQ(sell->isChecked(), row.sellChosen);
+    }
+}
+
 // "Result" pressed over the accessibility bus while the panel is the active
 // window: the marked field of the main window takes the keyboard.
 TEST_F(DesktopTest, MarkedFieldGetsTheKeyboardWhicheverWindowWasActive)

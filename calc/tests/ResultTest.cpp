@@ -46,8 +46,8 @@ TEST(ResultSingleMode, IgnoresEmptyFieldsAndFailsOnTheFirstItReads)
     Prepare(core, form, MODE_STOP_LOSS);
     core.OnResult();
     EXPECT_EQ(form.log, (std::vector<std::string>{
-                            Effect("text", IDC_LOTS, "?"), Effect("sel", IDC_LOTS, "0 -1"),
-                            Effect("scroll", IDC_LOTS), Effect("focus", IDC_LOTS)}));
+                            Effect("text", IDC_LOTS, "?"), Effect("focus", IDC_LOTS),
+                            Effect("sel", IDC_LOTS, "0 -1"), Effect("scroll", IDC_LOTS)}));
     EXPECT_EQ(form.Text(IDC_STOPLOSS), "");
 }
 
@@ -239,8 +239,8 @@ TEST(ResultUniversal, RecomputeFailsOnTheFirstEmptyFieldItReads)
     form.log.clear();
     core.OnResult();
     EXPECT_EQ(form.log, (std::vector<std::string>{
-                            Effect("text", IDC_LEVERAGE, "?"), Effect("sel", IDC_LEVERAGE, "0 -1"),
-                            Effect("scroll", IDC_LEVERAGE), Effect("focus", IDC_LEVERAGE)}));
+                            Effect("text", IDC_LEVERAGE, "?"), Effect("focus", IDC_LEVERAGE),
+                            Effect("sel", IDC_LEVERAGE, "0 -1"), Effect("scroll", IDC_LEVERAGE)}));
 }
 
 TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
@@ -252,8 +252,8 @@ TEST(ResultUniversal, QuestionMarkCountsAsFilledThenFails)
     core.OnResult();
     EXPECT_EQ(form.log,
               Then(Then(FieldFonts("field"), {Effect("font", IDC_PROFIT, "result")}),
-                   {Effect("text", IDC_LEVERAGE, "?"), Effect("sel", IDC_LEVERAGE, "0 -1"),
-                    Effect("scroll", IDC_LEVERAGE), Effect("focus", IDC_LEVERAGE)}));
+                   {Effect("text", IDC_LEVERAGE, "?"), Effect("focus", IDC_LEVERAGE),
+                    Effect("sel", IDC_LEVERAGE, "0 -1"), Effect("scroll", IDC_LEVERAGE)}));
     EXPECT_EQ(form.Text(IDC_PROFIT), "");
     EXPECT_EQ(CoreProbe::LastMode(core), MODE_NONE);
 }

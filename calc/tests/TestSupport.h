@@ -34,8 +34,9 @@ inline std::vector<std::string> BadAt(int id, int pos, bool panel = false)
     if (panel)
         out.push_back("panel");
     const std::string n = std::to_string(id);
-    out.insert(out.end(), {"sel " + n + " " + std::to_string(pos) + " " + std::to_string(pos + 1),
-                           "scroll " + n, "focus " + n});
+    out.insert(out.end(), {"focus " + n,
+                           "sel " + n + " " + std::to_string(pos) + " " + std::to_string(pos + 1),
+                           "scroll " + n});
     return out;
 }
 
@@ -45,7 +46,7 @@ inline std::vector<std::string> Emptied(int id, bool panel = false)
     if (panel)
         out.push_back("panel");
     const std::string n = std::to_string(id);
-    out.insert(out.end(), {"text " + n + " ?", "sel " + n + " 0 -1", "scroll " + n, "focus " + n});
+    out.insert(out.end(), {"text " + n + " ?", "focus " + n, "sel " + n + " 0 -1", "scroll " + n});
     return out;
 }
 

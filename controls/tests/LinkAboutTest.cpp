@@ -8,6 +8,7 @@
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
@@ -280,6 +281,26 @@ INSTANTIATE_TEST_SUITE_P(Keys, LinkKey,
                                            KeyCase{"space", Qt::Key_Space, true},
                                            KeyCase{"letter", Qt::Key_A, false}),
                          qvtest::RowTag());
+
+// Assistive technology sees a link whose action opens it as a click does,
+// once the action's call has returned.
+TEST_F(LinkTest, AccessibleActionOpensTheTargetAsAClickDoes)
+{
+    Bind("Home page");
+    link.SetLink("http://www.quorvane.example/");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Link);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Home page"));
+    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("Go to Home page"));
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    ASSERT_TRUE(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(hook.opened.empty()) << "opened inside the call";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hook.opened, std::vector<std::string>{"http://www.quorvane.example/"});
+}
 
 TEST(LinkOpen, AddressWithoutSchemeIsNotHandedToTheDesktop)
 {

@@ -40,7 +40,9 @@ bool RoleFits(Kind k, QAccessible::Role role, bool checkable)
 {
     switch (k) {
     case Kind::PushButton:
-    case Kind::DefPushButton: return role == QAccessible::PushButton;
+    case Kind::DefPushButton:
+        // A button that switches a setting on and off is told as a check box.
+        return role == QAccessible::PushButton || (checkable && role == QAccessible::CheckBox);
     case Kind::RadioPushLike:
     case Kind::CheckPushLike:
         return checkable && (role == QAccessible::CheckBox || role == QAccessible::RadioButton ||
@@ -228,7 +230,10 @@ void CheckAccessibleTree(QWidget* window, int templateId)
         }
         EXPECT_EQ(bool(st.disabled), !c.widget->isEnabled()) << what;
         if (auto* b = qobject_cast<QAbstractButton*>(c.widget)) {
-            EXPECT_EQ(bool(st.checkable), b->isCheckable()) << what;
+            // A plain button that switches a setting is a check box with its state.
+            EXPECT_EQ(bool(st.checkable),
+                      b->isCheckable() || iface->role() == QAccessible::CheckBox)
+                << what;
             if (b->isCheckable()) {
                 EXPECT_EQ(bool(st.checked), b->isChecked()) << what;
             }

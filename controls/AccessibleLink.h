@@ -1,0 +1,32 @@
+// What assistive technology sees of a label bound to a CLink: a link, named
+// by its text and described by its tooltip, whose action opens it as a click
+// does (once the action's call has returned).
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLabel;
+
+namespace controls {
+
+class CAccessibleLink : public QAccessibleWidget {
+  public:
+    explicit CAccessibleLink(QLabel* label);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+  private:
+    QLabel* Label() const;
+};
+
+// Makes `label` answer with the interface above from now on (CLink calls it
+// when it binds the label).
+void MarkAsLink(QLabel* label);
+
+// The interface above for every such label (installed once, safe to call again).
+void InstallAccessibleLinks();
+
+} // namespace controls
