@@ -5,7 +5,7 @@
 #include "WindowPlace.h"
 
 #include "controls/AboutDlg.h"
-#include "controls/WindowHints.h"
+#include "controls/WindowSystem.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/DataFiles.h"
@@ -495,9 +495,9 @@ void CCalculatorDlg::DockSettingPanel()
     const QScreen* s = screen();
     const ScreenRect desktop = s ? ToScreenRect(s->geometry()) : m_rcWindow;
     const ScreenRect r = DockPanelRect(m_rcWindow, m_rcPanel, desktop);
-    // On X11 the panel is placed once more in device pixels (below); its
-    // size is then left free, or the window manager would hold it to the
-    // size in Qt's pixels.
+    // Where windows are placed in device pixels (X11), the panel is placed
+    // once more in those (below); its size is then left free, or the window
+    // manager would hold it to the size in Qt's pixels.
     const std::optional<QRect> nativeWindow = controls::NativeFrameGeometry(this);
     if (nativeWindow) {
         m_pSettingPanel->setMinimumSize(1, 1);
@@ -591,20 +591,8 @@ void CCalculatorDlg::OnTop()
 
 void CCalculatorDlg::ApplyTopMost()
 {
-    // The band changes through the native window's flags: the window is not
-    // destroyed and re-created (which a widget flag change would do, leaving
-    // the panel owned by a window that no longer exists). The widget's own
-    // flags are kept in step without touching the native window.
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, m_bTopMost);
-    if (QWindow* handle = windowHandle()) {
-        Qt::WindowFlags handleFlags = handle->flags();
-        handleFlags.setFlag(Qt::WindowStaysOnTopHint, m_bTopMost);
-        handle->setFlags(handleFlags);
-        // Qt wrote its own decoration hints with the new flags.
-        controls::ApplyWindowManagerHints(this);
-    }
-    overrideWindowFlags(flags);
+    // The window keeps its native window, which owns the panel's.
+    controls::SetStaysOnTop(this, m_bTopMost);
     show();
     raise();
     activateWindow();

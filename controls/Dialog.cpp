@@ -3,7 +3,7 @@
 #include "AccessibleButton.h"
 #include "ComboBox.h"
 #include "PushLike.h"
-#include "WindowHints.h"
+#include "WindowSystem.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "app/Variant.h"
 #include "calc/CalcIds.h"
 #include "controls/AboutDlg.h"
-#include "controls/WindowHints.h"
+#include "controls/WindowSystem.h"
 #include "res/DialogTemplates.h"
 #include "templates/ui/EditTemplate.h"
 
