@@ -4,7 +4,7 @@
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
-#include "app/WindowPlace.h"
+#include "app/ScreenGeometry.h"
 #include "storage/DataFiles.h"
 
 #include <QGuiApplication>
