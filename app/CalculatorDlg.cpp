@@ -153,8 +153,9 @@ bool CCalculatorDlg::OnInitDialog()
 
     // Puts the window in its band and shows it.
     ApplyTopMost();
-    // Shown, the window has its frame, which may reach past the place worked
-    // out without it: the title bar is brought onto the screen again.
+    // Shown, the window may have its frame already (or gets it from the
+    // window manager a little later), which may reach past the place worked
+    // out without it.
     m_panelDock.KeepWindowOnScreens();
     // A template file that cannot be used is said once, over the window.
     const std::string notice = tmpl::StartupNotice(m_strTemplatePath, m_templateSession);

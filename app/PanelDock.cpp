@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -47,13 +48,14 @@ WindowPlace CPanelDock::PlaceOnScreens(QPoint corner) const
         if (s != primary)
             areas.push_back(ToScreenRect(s->availableGeometry()));
     }
-    // Before the window is first shown it has no frame yet: the style's
-    // title bar height stands in for the window manager's.
-    const int frameTop = m_window.geometry().top() - m_window.frameGeometry().top();
-    const int titleHeight =
-        std::max(frameTop, m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    return PlaceWindow(corner.x(), corner.y(), m_window.frameGeometry().width(), titleHeight,
-                       areas);
+    // Before the window manager puts its frame around the window there is
+    // none: the style's title bar height stands in for the window manager's.
+    const QRect frame = m_window.frameGeometry();
+    const QRect client = m_window.geometry();
+    FrameMargins margins{client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom()};
+    margins.top = std::max(margins.top, m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return PlaceWindow(corner.x(), corner.y(), client.width(), margins, areas);
 }
 
 void CPanelDock::OpenWindowAt(QPoint corner, bool stored)
@@ -70,6 +72,14 @@ void CPanelDock::KeepWindowOnScreens()
     if (place.asStored)
         return;
     RecordCorner(QPoint(place.left, place.top));
+    // Qt takes a move of a shown window at once, but in device pixels it is
+    // made by the window manager, a little later; Qt's window tells when.
+    QWindow* handle = m_window.windowHandle();
+    if (handle && m_window.isVisible() &&
+        controls::HowWindowsArePlaced() == controls::WindowPlacing::DevicePixels) {
+        m_bMoveAwaited = true;
+        handle->installEventFilter(this);
+    }
     m_window.move(place.left, place.top);
 }
 
@@ -166,6 +176,16 @@ void CPanelDock::OnWindowPosChanged()
 
 void CPanelDock::OnWindowMoved()
 {
+    // The window manager put its frame around the window for the first time
+    // (on X11 after the window is shown): the whole frame may not fit where
+    // the window was opened without it.
+    if (!m_bFramed && m_window.frameGeometry() != m_window.geometry()) {
+        m_bFramed = true;
+        const QPoint before = m_window.pos();
+        KeepWindowOnScreens();
+        if (m_window.pos() != before)
+            return; // the move was handled as one of its own
+    }
     if (m_window.pos() != m_lastPos)
         OnWindowPosChanged();
     // The window stayed where it was and only its frame changed (the window
@@ -177,6 +197,14 @@ void CPanelDock::OnWindowMoved()
 
 bool CPanelDock::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_window.windowHandle() && event->type() == QEvent::Move && m_bMoveAwaited) {
+        // The window manager has made the move the program asked for: the
+        // frame in device pixels is where the panel goes.
+        m_bMoveAwaited = false;
+        if (!m_bPanelHidden && m_window.isVisible() && !m_window.isMinimized())
+            DockSettingPanel();
+        return false;
+    }
     if (watched != &m_window)
         return false;
     switch (event->type()) {

@@ -47,7 +47,9 @@ class CPanelDock : public QObject {
     // "pos.dat" (`stored`) is recorded as the place the window opens at.
     void OpenWindowAt(QPoint corner, bool stored);
     // The same rule from where the window is, with its frame as far as it is
-    // known now; a window that has to move is recorded at its new place.
+    // known now; a window that has to move is recorded at its new place. It
+    // runs again by itself when the window manager first puts its frame
+    // around the window.
     void KeepWindowOnScreens();
 
     // ">>" / "<<": opens the panel docked afresh, or closes it; either way
@@ -86,6 +88,11 @@ class CPanelDock : public QObject {
     ScreenRect m_rcPanel;
     // The window's place when it was last handled as a move.
     QPoint m_lastPos{INT_MIN, INT_MIN};
+    // The window has been seen with a frame around it.
+    bool m_bFramed = false;
+    // The window was moved by the program, and the window manager is still
+    // to make the move in device pixels.
+    bool m_bMoveAwaited = false;
 };
 
 } // namespace app

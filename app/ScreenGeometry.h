@@ -63,6 +63,15 @@ constexpr bool IsRecordedCorner(int x, int y)
 
 // --- Where the window opens -------------------------------------------------------
 
+// The frame the window manager puts around the window's client area: its
+// thickness on each side; the top one holds the title bar.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 struct WindowPlace {
     int left = 0;
     int top = 0;
@@ -83,19 +92,21 @@ constexpr long long Distance(long long a, long long b)
 
 } // namespace detail
 
-// The title bar is the strip `titleHeight` high across the window's `width`
-// at its top; it must lie wholly inside one screen's available area. A stored
-// corner that puts it so is kept. Otherwise the window goes onto the screen
-// it needs the shortest move to reach (the first such in `screens`, which
-// lists the primary screen first): each coordinate is brought into that
-// screen's area, and a window wider than the area starts at its left edge.
-// Any int is a valid stored corner; no sum overflows. With no screen at all
-// the window opens at (0, 0).
-constexpr WindowPlace PlaceWindow(int left, int top, int width, int titleHeight,
+// (left, top) is the corner of the window's frame. The title bar is the strip
+// `frame.top` high across the whole frame (the client area's `clientWidth`
+// and the frame's left and right sides) at its top; it must lie wholly inside
+// one screen's available area. A stored corner that puts it so is kept.
+// Otherwise the window goes onto the screen it needs the shortest move to
+// reach (the first such in `screens`, which lists the primary screen first):
+// each coordinate is brought into that screen's area, and a frame wider than
+// the area starts at its left edge. Any int is a valid stored corner; no sum
+// overflows. With no screen at all the window opens at (0, 0).
+constexpr WindowPlace PlaceWindow(int left, int top, int clientWidth, const FrameMargins& frame,
                                   std::span<const ScreenRect> screens)
 {
-    const long long w = std::max(width, 0);
-    const long long h = std::max(titleHeight, 0);
+    const long long w = static_cast<long long>(std::max(clientWidth, 0)) + std::max(frame.left, 0) +
+                        std::max(frame.right, 0);
+    const long long h = std::max(frame.top, 0);
     for (const ScreenRect& a : screens) {
         if (left >= a.left && left + w <= a.right && top >= a.top && top + h <= a.bottom)
             return {left, top, true};
