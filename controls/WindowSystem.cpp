@@ -303,6 +303,11 @@ bool SetNativeGeometry(QWidget* window, const QRect& rect)
 
 // --- What the window manager is told ---------------------------------------------
 
+namespace {
+// The hints of a window with a caption that cannot be resized: it can be
+// moved, and minimised and closed when its flags offer those buttons; it has
+// a border, a title and (with a system menu) the window menu, and neither a
+// resize handle nor a maximise button.
 MotifHints FixedSizeMotifHints(Qt::WindowFlags flags)
 {
     MotifHints h;
@@ -319,6 +324,7 @@ MotifHints FixedSizeMotifHints(Qt::WindowFlags flags)
         h.functions |= mwm::kFuncClose;
     return h;
 }
+} // namespace
 
 bool IsFixedSize(const QWidget* window)
 {

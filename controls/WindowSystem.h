@@ -61,8 +61,9 @@ bool IsFixedSize(const QWidget* window);
 
 // Tells the window manager what a top-level window of ours offers; called
 // when it is about to be shown, before it is mapped:
-//  - a fixed-size window with a caption gets FixedSizeMotifHints, so the
-//    window manager offers no maximise button and no resizing;
+//  - a fixed-size window with a caption gets _MOTIF_WM_HINTS that let it be
+//    moved, and minimised, closed and given the window menu as its flags
+//    offer, but neither maximised nor resized;
 //  - a tool window (Qt::Tool, the docked panel) is left out of the task bar,
 //    the pager and the window switcher (_NET_WM_STATE_SKIP_TASKBAR and
 //    _NET_WM_STATE_SKIP_PAGER).
@@ -105,12 +106,6 @@ inline constexpr std::uint32_t kDecorMenu = 1u << 4;
 inline constexpr std::uint32_t kDecorMinimize = 1u << 5;
 inline constexpr std::uint32_t kDecorMaximize = 1u << 6;
 } // namespace mwm
-
-// The hints of a window with a caption that cannot be resized: it can be
-// moved, and minimised and closed when its flags offer those buttons; it has
-// a border, a title and (with a system menu) the window menu, and neither a
-// resize handle nor a maximise button.
-MotifHints FixedSizeMotifHints(Qt::WindowFlags flags);
 
 // WM_NORMAL_HINTS (WM_SIZE_HINTS: eighteen 32-bit values) and the bits of
 // its flags, which say which of the other fields count.
