@@ -2,14 +2,13 @@
 
 #include "Setting.h"
 #include "Variant.h"
-#include "WindowPlace.h"
 
 #include "controls/AboutDlg.h"
+#include "controls/AccessibleButton.h"
 #include "controls/DialogUnits.h"
 #include "controls/MessageBox.h"
 #include "controls/Utf8.h"
-#include "controls/AccessibleButton.h"
-#include "controls/WindowHints.h"
+#include "controls/WindowSystem.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/DataFiles.h"
@@ -24,18 +23,12 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
-#include <QStyle>
-#include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,32 +39,6 @@ using namespace calc;
 namespace {
 
 constexpr const char* kEditTemplateItem = "Edit template...";
-
-ScreenRect ToScreenRect(const QRect& r)
-{
-    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
-}
-
-// Where a window whose top-left corner is stored at (left, top) opens: its
-// title bar on a screen's available area.
-WindowPlace PlaceOnScreens(const QWidget& window, int left, int top)
-{
-    // The primary screen first, so it wins a tie.
-    std::vector<ScreenRect> areas;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary)
-        areas.push_back(ToScreenRect(primary->availableGeometry()));
-    for (const QScreen* s : QGuiApplication::screens()) {
-        if (s != primary)
-            areas.push_back(ToScreenRect(s->availableGeometry()));
-    }
-    // Before the window is first shown it has no frame yet: the style's
-    // title bar height stands in for the window manager's.
-    const int frameTop = window.geometry().top() - window.frameGeometry().top();
-    const int titleHeight =
-        std::max(frameTop, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    return PlaceWindow(left, top, window.frameGeometry().width(), titleHeight, areas);
-}
 
 // Tooltips, in the order the tools are registered. The edit fields and the
 // panel have none.
@@ -145,6 +112,7 @@ bool CCalculatorDlg::OnInitDialog()
     // The panel, created hidden.
     m_pSettingPanel = new CSetting(this);
     m_pSettingPanel->Create();
+    m_panelDock.SetPanel(m_pSettingPanel);
     controls::SetAccessibleExpands(Item<QAbstractButton>(IDC_MORE), m_pSettingPanel);
 
     ConnectMessageMap();
@@ -173,16 +141,14 @@ bool CCalculatorDlg::OnInitDialog()
     // Without "pos.dat" the window opens at the screen's top-left corner. Its
     // title bar always lands on a screen; a stored place off every screen is
     // replaced by the one it is moved to, so it is not saved back.
-    const bool posLoaded = storage::LoadWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
-    const WindowPlace place =
-        PlaceOnScreens(*this, posLoaded ? m_nWindowX : 0, posLoaded ? m_nWindowY : 0);
-    if (posLoaded && !place.asStored) {
-        m_nWindowX = place.left;
-        m_nWindowY = place.top;
-    }
-    move(place.left, place.top);
+    int storedX = 0;
+    int storedY = 0;
+    const bool posLoaded = storage::LoadWindowPos(m_strPosPath, storedX, storedY);
+    m_panelDock.OpenWindowAt(QPoint(storedX, storedY), posLoaded);
 
-    storage::LoadStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
+    bool panelHidden = m_panelDock.PanelHidden();
+    storage::LoadStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, panelHidden);
+    m_panelDock.SetPanelHidden(panelHidden);
     // An index that names no template is brought into the list, so start-up
     // never selects "Edit template..." (which would open the Edit dialog).
     tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
@@ -192,14 +158,10 @@ bool CCalculatorDlg::OnInitDialog()
 
     // Puts the window in its band and shows it.
     ApplyTopMost();
-    // Shown, the window has its frame, which may reach past the place worked
-    // out without it: the title bar is brought onto the screen again.
-    const WindowPlace framed = PlaceOnScreens(*this, pos().x(), pos().y());
-    if (!framed.asStored) {
-        m_nWindowX = framed.left;
-        m_nWindowY = framed.top;
-        move(framed.left, framed.top);
-    }
+    // Shown, the window may have its frame already (or gets it from the
+    // window manager a little later), which may reach past the place worked
+    // out without it.
+    m_panelDock.KeepWindowOnScreens();
     // A template file that cannot be used is said once, over the window.
     const std::string notice = tmpl::StartupNotice(m_strTemplatePath, m_templateSession);
     if (!notice.empty())
@@ -268,7 +230,7 @@ void CCalculatorDlg::OnSwitchPane()
         return;
     }
     // A hidden panel opens first, as ">>" opens it.
-    if (m_bPanelHidden)
+    if (m_panelDock.PanelHidden())
         OnMoreSettings();
     m_pSettingPanel->activateWindow();
     if (QWidget* f = m_pSettingPanel->focusWidget())
@@ -292,9 +254,9 @@ void CCalculatorDlg::OnClose()
         tmpl::SaveTemplatesForSession(m_strTemplatePath, m_templateSession, tmpl::g_arrTemplates);
     m_closeOutcome.templatesSaved = templates.saved;
     // A state file that cannot be written is skipped without a message.
-    m_closeOutcome.windowPosSaved = storage::SaveWindowPos(m_strPosPath, m_nWindowX, m_nWindowY);
-    m_closeOutcome.stateSaved =
-        storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost, m_bPanelHidden);
+    m_closeOutcome.windowPosSaved = storage::SaveWindowPos(m_strPosPath, WindowX(), WindowY());
+    m_closeOutcome.stateSaved = storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost,
+                                                       m_panelDock.PanelHidden());
     // Templates not saved, or another version kept beside the file: a silent
     // loss (or move) of the trader's templates would be worse than a message.
     const std::string notice = tmpl::CloseNotice(m_strTemplatePath, templates);
@@ -475,117 +437,6 @@ void CCalculatorDlg::OnClear()
     SetItemFocus(IDC_RESULT);
 }
 
-// --- More-settings panel ------------------------------------------------------------
-
-void CCalculatorDlg::OnMoreSettings()
-{
-    if (m_bPanelHidden) {
-        SetDlgItemText(IDC_MORE, "<<");
-        DockSettingPanel();
-        m_bPanelHidden = false;
-    } else {
-        SetDlgItemText(IDC_MORE, ">>");
-        m_pSettingPanel->hide();
-        m_bPanelHidden = true;
-    }
-    SetItemFocus(IDC_RESULT);
-}
-
-void CCalculatorDlg::DockSettingPanel()
-{
-    if (!m_pSettingPanel)
-        return;
-    m_rcWindow = ToScreenRect(frameGeometry());
-    m_rcPanel = ToScreenRect(m_pSettingPanel->frameGeometry());
-    const QScreen* s = screen();
-    const ScreenRect desktop = s ? ToScreenRect(s->geometry()) : m_rcWindow;
-    const ScreenRect r = DockPanelRect(m_rcWindow, m_rcPanel, desktop);
-    // On X11 the panel is placed once more in device pixels (below); its
-    // size is then left free, or the window manager would hold it to the
-    // size in Qt's pixels.
-    const std::optional<QRect> nativeWindow = controls::NativeFrameGeometry(this);
-    if (nativeWindow) {
-        m_pSettingPanel->setMinimumSize(1, 1);
-        m_pSettingPanel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_pSettingPanel->resize(r.Width(), r.Height());
-    } else {
-        m_pSettingPanel->setFixedSize(r.Width(), r.Height());
-    }
-    m_pSettingPanel->move(r.left, r.top);
-    // The window manager minimises the panel with its owner; shown again
-    // still marked minimised, it would take the owner back down with it.
-    m_pSettingPanel->setWindowState(m_pSettingPanel->windowState() & ~Qt::WindowMinimized);
-    m_pSettingPanel->show();
-    if (nativeWindow)
-        DockSettingPanelNative(*nativeWindow, r.Width(), desktop);
-}
-
-void CCalculatorDlg::DockSettingPanelNative(const QRect& window, int panelWidth,
-                                            const ScreenRect& desktop)
-{
-    // Qt's pixels are device pixels divided by the scale factor, while the
-    // window manager's frame is measured in device pixels: at 1.25x, 1.5x or
-    // 2x the frame's edge can lie between two of Qt's pixels. The same rule
-    // in device pixels puts the panel edge to edge with the frame.
-    const qreal dpr = devicePixelRatioF();
-    const auto scaled = [dpr](int v) { return static_cast<int>(std::lround(v * dpr)); };
-    const ScreenRect nativeDesktop{scaled(desktop.left), scaled(desktop.top), scaled(desktop.right),
-                                   scaled(desktop.bottom)};
-    const ScreenRect panel{0, 0, scaled(panelWidth), 1};
-    const ScreenRect n = DockPanelRect(ToScreenRect(window), panel, nativeDesktop);
-    controls::SetNativeGeometry(m_pSettingPanel, QRect(n.left, n.top, n.Width(), n.Height()));
-}
-
-void CCalculatorDlg::OnWindowPosChanged()
-{
-    const QPoint p = pos();
-    m_lastPos = p;
-    // A shown panel is docked afresh at the window's new place (a minimised
-    // window does not count).
-    const bool onScreen = (-100 < p.x() && p.x() < 2000) || (-100 < p.y() && p.y() < 2000);
-    if (onScreen && !m_bPanelHidden && isVisible() && !isMinimized()) {
-        m_bPanelHidden = true;
-        OnMoreSettings();
-    }
-    if (0 < p.x() && p.x() < 2000 && 0 < p.y() && p.y() < 2000) {
-        m_nWindowX = p.x();
-        m_nWindowY = p.y();
-    }
-}
-
-void CCalculatorDlg::moveEvent(QMoveEvent* event)
-{
-    controls::CDialog::moveEvent(event);
-    if (pos() != m_lastPos) {
-        OnWindowPosChanged();
-        return;
-    }
-    // The window stayed where it was and only its frame changed (the window
-    // manager put its title bar around it): the panel takes the new height
-    // without the focus moving.
-    if (!m_bPanelHidden && isVisible() && !isMinimized())
-        DockSettingPanel();
-}
-
-void CCalculatorDlg::hideEvent(QHideEvent* event)
-{
-    controls::CDialog::hideEvent(event);
-    if (m_pSettingPanel)
-        m_pSettingPanel->hide();
-}
-
-void CCalculatorDlg::changeEvent(QEvent* event)
-{
-    controls::CDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !m_pSettingPanel)
-        return;
-    if (isMinimized()) {
-        m_pSettingPanel->hide();
-    } else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) {
-        OnWindowPosChanged();
-    }
-}
-
 // --- Always on top --------------------------------------------------------------------
 
 void CCalculatorDlg::OnTop()
@@ -596,20 +447,8 @@ void CCalculatorDlg::OnTop()
 
 void CCalculatorDlg::ApplyTopMost()
 {
-    // The band changes through the native window's flags: the window is not
-    // destroyed and re-created (which a widget flag change would do, leaving
-    // the panel owned by a window that no longer exists). The widget's own
-    // flags are kept in step without touching the native window.
-    Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, m_bTopMost);
-    if (QWindow* handle = windowHandle()) {
-        Qt::WindowFlags handleFlags = handle->flags();
-        handleFlags.setFlag(Qt::WindowStaysOnTopHint, m_bTopMost);
-        handle->setFlags(handleFlags);
-        // Qt wrote its own decoration hints with the new flags.
-        controls::ApplyWindowManagerHints(this);
-    }
-    overrideWindowFlags(flags);
+    // The window keeps its native window, which owns the panel's.
+    controls::SetStaysOnTop(this, m_bTopMost);
     show();
     raise();
     activateWindow();

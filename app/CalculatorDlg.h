@@ -7,7 +7,9 @@
 //   CSetting (Setting.h)              dialog 132, the more-settings panel docked
 //                                     beside the window
 //   CVariant (Variant.h)              dialog 131, "Version calculate"
-//   DockPanelRect (Docking.h)         where the panel goes
+//   CPanelDock (PanelDock.h)          keeps the panel docked beside the window
+//                                     and records the window's corner
+//   ScreenGeometry.h                  the rules of where the windows stand
 //
 // Data flow. The buttons go to calc::CCalculatorCore, which keeps the figures
 // and reads and writes the field texts (of this window and of the panel, by
@@ -19,7 +21,7 @@
 // and appends it to a file the trader picks.
 #pragma once
 
-#include "Docking.h"
+#include "PanelDock.h"
 
 #include "calc/CalcCore.h"
 #include "controls/Dialog.h"
@@ -31,10 +33,7 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QPoint>
-#include <QRect>
 
-#include <climits>
 #include <string>
 
 class QAction;
@@ -71,7 +70,7 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     void SetFieldFont(int id, calc::FieldFont font) override;
     void ShowDirection(int nBuy, int nSell) override;
     int RunVersionBox() override;
-    bool IsPanelHidden() const override { return m_bPanelHidden; }
+    bool IsPanelHidden() const override { return m_panelDock.PanelHidden(); }
     void ShowHiddenPanel() override { OnMoreSettings(); }
 
     // A command of the window menu. The window manager's own menu cannot be
@@ -82,10 +81,10 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // --- State, for the tests ---------------------------------------------
     calc::CCalculatorCore& Core() { return m_core; }
     CSetting* SettingPanel() const { return m_pSettingPanel; }
-    bool PanelHidden() const { return m_bPanelHidden; }
+    bool PanelHidden() const { return m_panelDock.PanelHidden(); }
     bool TopMost() const { return m_bTopMost; }
-    int WindowX() const { return m_nWindowX; }
-    int WindowY() const { return m_nWindowY; }
+    int WindowX() const { return m_panelDock.RecordedCorner().x(); }
+    int WindowY() const { return m_panelDock.RecordedCorner().y(); }
     // What the last close sequence wrote.
     const CloseOutcome& LastClose() const { return m_closeOutcome; }
 
@@ -100,11 +99,6 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // through the base class's OnCancel without saving anything.)
     void OnClose() override;
 
-    // The window moved: the docked panel follows and the position is recorded.
-    void moveEvent(QMoveEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    // Minimising hides the panel with the window; restoring docks it again.
-    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
@@ -113,7 +107,9 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     void InstallPaneKeys();
     void OnSwitchPane();
     void InitToolTips();
-    void OnWindowPosChanged();
+    // The window's place is settled: a shown panel docks afresh and the
+    // corner is recorded (the panel's dock watches the window's moves).
+    void OnWindowPosChanged() { m_panelDock.OnWindowPosChanged(); }
 
     // Result, mode buttons and direction (the calculation core does the work).
     void OnResult();
@@ -122,10 +118,8 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // Version box was closed without a choice).
     void CheckModeButton();
 
-    // Panel.
-    void OnMoreSettings();
-    void DockSettingPanel();
-    void DockSettingPanelNative(const QRect& window, int panelWidth, const ScreenRect& desktop);
+    // Panel: ">>" and "<<".
+    void OnMoreSettings() { m_panelDock.OnMoreSettings(); }
 
     // Always on top.
     void OnTop();
@@ -156,6 +150,7 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     tmplui::CTemplateCombo m_cbTemplate;
     QComboBox* m_pTemplateCombo = nullptr;
     CSetting* m_pSettingPanel = nullptr;
+    CPanelDock m_panelDock{*this};
     QAction* m_pAboutAction = nullptr;
 
     QFont m_resultFont;
@@ -170,17 +165,7 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
 
     CloseOutcome m_closeOutcome;
 
-    int m_nWindowX = 0;
-    int m_nWindowY = 0;
-    // The panel starts hidden, like its window and the ">>" caption;
-    // "data.dat" then says whether it opens.
-    bool m_bPanelHidden = true;
     bool m_bTopMost = true;
-
-    ScreenRect m_rcWindow;
-    ScreenRect m_rcPanel;
-    // The window's place when it was last handled as a move.
-    QPoint m_lastPos{INT_MIN, INT_MIN};
 };
 
 } // namespace app

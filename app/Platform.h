@@ -1,20 +1,11 @@
-// Which Qt platform the calculator runs on, chosen before the application
-// object exists (Qt aborts when it finds no display).
+// What start-up does before the application object exists and while it is
+// being made. (Which Qt platform to run on is the window system's choice,
+// controls::ChoosePlatform; Qt aborts when it finds no display.)
 #pragma once
 
 #include <thread>
 
 namespace app {
-
-enum class PlatformChoice {
-    AsGiven,   // leave it to Qt (QT_QPA_PLATFORM set, plain X11, or Wayland only)
-    Xcb,       // a Wayland session with XWayland: run as an X11 client so the panel can dock
-    NoDisplay, // no desktop session at all
-};
-
-// The values of QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (null or empty: unset).
-PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDisplay,
-                              const char* display);
 
 // Reads the system's font configuration (fontconfig's rules and font cache)
 // on a thread of its own while the application object is set up, the largest

@@ -2,6 +2,8 @@
 #include "CalculatorApp.h"
 #include "Platform.h"
 
+#include "controls/WindowSystem.h"
+
 #include <QByteArray>
 
 #include <cstdio>
@@ -10,11 +12,12 @@
 
 int main(int argc, char** argv)
 {
-    switch (app::ChoosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
-                                std::getenv("DISPLAY"))) {
-    case app::PlatformChoice::Xcb: qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb")); break;
-    case app::PlatformChoice::NoDisplay: std::fputs(app::kNoDisplayMessage, stderr); return 1;
-    case app::PlatformChoice::AsGiven: break;
+    using controls::PlatformChoice;
+    switch (controls::ChoosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                                     std::getenv("DISPLAY"))) {
+    case PlatformChoice::Xcb: qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb")); break;
+    case PlatformChoice::NoDisplay: std::fputs(app::kNoDisplayMessage, stderr); return 1;
+    case PlatformChoice::AsGiven: break;
     }
     app::FontConfigWarmup fonts;
     std::optional<app::StartupMessageGuard> guard(std::in_place);

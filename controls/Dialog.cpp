@@ -6,7 +6,7 @@
 #include "Edit.h"
 #include "PushLike.h"
 #include "Utf8.h"
-#include "WindowHints.h"
+#include "WindowSystem.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>

@@ -1,15 +1,15 @@
 // The calculator as a desktop program: what assistive technology can do with
 // its buttons, the keyboard route between the window and its panel, the mouse
-// wheel on the template list, the hints for the window manager and the save
-// dialog's own settings. (Offscreen; the hints as the X server holds them are
-// checked by test_desktop_x11 under Xvfb.)
+// wheel on the template list, the fixed-size windows and the save dialog's own
+// settings. (Offscreen; the hints the window manager is given are checked as
+// the X server holds them by test_desktop_x11 under Xvfb.)
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
 #include "app/Variant.h"
 #include "calc/CalcIds.h"
 #include "controls/AboutDlg.h"
-#include "controls/WindowHints.h"
+#include "controls/WindowSystem.h"
 #include "res/DialogTemplates.h"
 #include "templates/TemplateGlobals.h"
 #include "templates/ui/EditTemplate.h"
@@ -330,52 +330,10 @@ TEST_P(FixedWindowTest, OffersNoMaximiseAndNoResizing)
     }
     EXPECT_TRUE(controls::IsFixedSize(w));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    const controls::MotifHints h = controls::FixedSizeMotifHints(w->windowFlags());
-    EXPECT_EQ(h.functions & (controls::mwm::kFuncResize | controls::mwm::kFuncMaximize), 0u);
-    EXPECT_EQ(h.decorations & (controls::mwm::kDecorResizeH | controls::mwm::kDecorMaximize), 0u);
-    EXPECT_NE(h.functions & controls::mwm::kFuncMove, 0u);
-    EXPECT_NE(h.decorations & controls::mwm::kDecorTitle, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowTest, ::testing::ValuesIn(kFixedWindows),
                          qvtest::RowTag());
-
-struct MotifCase {
-    const char* tag;
-    Qt::WindowFlags flags;
-    controls::MotifHints expected;
-};
-
-class MotifHintsTest : public ::testing::TestWithParam<MotifCase> {};
-
-TEST_P(MotifHintsTest, FollowTheCaptionButtons)
-{
-    EXPECT_EQ(controls::FixedSizeMotifHints(GetParam().flags), GetParam().expected);
-}
-
-namespace m = controls::mwm;
-constexpr std::uint32_t kBoth = m::kHintsFunctions | m::kHintsDecorations;
-
-INSTANTIATE_TEST_SUITE_P(
-    Flags, MotifHintsTest,
-    ::testing::Values(
-        // The calculator: caption, window menu, close and minimise.
-        MotifCase{"menu_close_minimise",
-                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint,
-                  {kBoth, m::kFuncMove | m::kFuncMinimize | m::kFuncClose,
-                   m::kDecorBorder | m::kDecorTitle | m::kDecorMenu | m::kDecorMinimize, 0, 0}},
-        // A dialog: caption, window menu and close only.
-        MotifCase{"menu_close",
-                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowCloseButtonHint,
-                  {kBoth, m::kFuncMove | m::kFuncClose,
-                   m::kDecorBorder | m::kDecorTitle | m::kDecorMenu, 0, 0}},
-        // A maximise button asked for is still not offered: the size is fixed.
-        MotifCase{"maximise_flag_ignored",
-                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint,
-                  {kBoth, m::kFuncMove, m::kDecorBorder | m::kDecorTitle, 0, 0}}),
-    qvtest::RowTag());
 
 // --- The save dialog ------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include "app/Variant.h"
 #include "calc/CalcIds.h"
 #include "controls/AboutDlg.h"
-#include "controls/WindowHints.h"
+#include "controls/WindowSystem.h"
 #include "res/DialogTemplates.h"
 #include "templates/ui/EditTemplate.h"
 
@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 using namespace apptest;
@@ -55,6 +56,18 @@ std::vector<std::uint32_t> Property(QWidget* w, const char* name, xcb_atom_t typ
     }
     std::free(r);
     return v;
+}
+
+// A property read into its record: false unless it holds exactly as many
+// 32-bit values as the record.
+template <class Record> bool ReadRecord(QWidget* w, const char* name, xcb_atom_t type, Record& out)
+{
+    const std::vector<std::uint32_t> v = Property(w, name, type);
+    if (v.size() * sizeof(std::uint32_t) != sizeof(Record))
+        return false;
+    static_assert(std::is_trivially_copyable_v<Record>);
+    std::memcpy(static_cast<void*>(&out), v.data(), sizeof(Record));
+    return true;
 }
 
 bool HasAtom(const std::vector<std::uint32_t>& atoms, const char* name)
@@ -135,20 +148,31 @@ TEST_P(FixedWindowX11Test, SaysItCannotBeMaximisedOrResized)
     if (GetParam().templateId == res::IDD_CALCULATOR)
         Click(calc::IDC_TOP); // a change of band rewrites Qt's hints
     Sync();
-    const auto motif = Property(w, "_MOTIF_WM_HINTS", Atom("_MOTIF_WM_HINTS"));
-    ASSERT_EQ(motif.size(), 5u);
+    // _MOTIF_WM_HINTS: moved, and minimised, closed and given the window menu
+    // as its flags offer; never maximised or resized.
+    controls::MotifHints motif;
+    ASSERT_TRUE(ReadRecord(w, "_MOTIF_WM_HINTS", Atom("_MOTIF_WM_HINTS"), motif));
     namespace m = controls::mwm;
-    EXPECT_NE(motif[0] & m::kHintsFunctions, 0u);
-    EXPECT_EQ(motif[1] & (m::kFuncResize | m::kFuncMaximize), 0u) << std::hex << motif[1];
-    EXPECT_NE(motif[1] & m::kFuncMove, 0u);
-    EXPECT_EQ(motif[2] & (m::kDecorMaximize | m::kDecorResizeH), 0u) << std::hex << motif[2];
+    const Qt::WindowFlags offers = w->windowFlags();
+    const auto bitIf = [offers](Qt::WindowType flag, std::uint32_t bit) {
+        return offers.testFlag(flag) ? bit : 0u;
+    };
+    EXPECT_EQ(motif.flags, m::kHintsFunctions | m::kHintsDecorations);
+    EXPECT_EQ(motif.functions, m::kFuncMove |
+                                   bitIf(Qt::WindowMinimizeButtonHint, m::kFuncMinimize) |
+                                   bitIf(Qt::WindowCloseButtonHint, m::kFuncClose))
+        << std::hex << motif.functions;
+    EXPECT_EQ(motif.decorations, m::kDecorBorder | m::kDecorTitle |
+                                     bitIf(Qt::WindowSystemMenuHint, m::kDecorMenu) |
+                                     bitIf(Qt::WindowMinimizeButtonHint, m::kDecorMinimize))
+        << std::hex << motif.decorations;
     // WM_NORMAL_HINTS: the minimum size is the maximum size.
-    const auto normal = Property(w, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS);
-    ASSERT_GE(normal.size(), 9u);
-    EXPECT_NE(normal[0] & 16u, 0u) << "minimum size";
-    EXPECT_NE(normal[0] & 32u, 0u) << "maximum size";
-    EXPECT_EQ(normal[5], normal[7]);
-    EXPECT_EQ(normal[6], normal[8]);
+    controls::NormalHints normal;
+    ASSERT_TRUE(ReadRecord(w, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS, normal));
+    EXPECT_NE(normal.flags & controls::icccm::kPMinSize, 0u);
+    EXPECT_NE(normal.flags & controls::icccm::kPMaxSize, 0u);
+    EXPECT_EQ(normal.minWidth, normal.maxWidth);
+    EXPECT_EQ(normal.minHeight, normal.maxHeight);
     if (dlg)
         dlg->hide();
 }

@@ -3,7 +3,7 @@
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
-#include "app/Docking.h"
+#include "app/ScreenGeometry.h"
 
 #include <QApplication>
 #include <QScreen>

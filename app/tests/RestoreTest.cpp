@@ -4,7 +4,7 @@
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
-#include "app/WindowPlace.h"
+#include "app/ScreenGeometry.h"
 #include "storage/DataFiles.h"
 
 #include <QGuiApplication>
@@ -34,13 +34,19 @@ constexpr ScreenRect kTallScreen{0, 0, 1280, 1024};
 
 constexpr int kWidth = 200;
 constexpr int kTitle = 30;
+// A frame with only a title bar (as the style's stand-in gives before the
+// window manager's frame is known), and a window manager's frame with a
+// border of one pixel on every side.
+constexpr app::FrameMargins kTitleOnly{0, kTitle, 0, 0};
+constexpr app::FrameMargins kBordered{1, kTitle, 1, 1};
 
 struct PlaceCase {
     const char* tag;
     int left, top;
     std::vector<ScreenRect> screens;
     WindowPlace expected;
-    int width = kWidth;
+    int width = kWidth; // the client area's
+    app::FrameMargins frame = kTitleOnly;
 };
 
 class PlaceWindowTest : public ::testing::TestWithParam<PlaceCase> {};
@@ -48,7 +54,7 @@ class PlaceWindowTest : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceWindowTest, PutsTheTitleBarOnAScreen)
 {
     const PlaceCase& c = GetParam();
-    const WindowPlace p = PlaceWindow(c.left, c.top, c.width, kTitle, c.screens);
+    const WindowPlace p = PlaceWindow(c.left, c.top, c.width, c.frame, c.screens);
     EXPECT_EQ(p.left, c.expected.left);
     EXPECT_EQ(p.top, c.expected.top);
     EXPECT_EQ(p.asStored, c.expected.asStored);
@@ -90,6 +96,43 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 100, false},
                   100},
         PlaceCase{"wider_than_the_screen_at_its_left", 50, 50, {kLaptop}, {0, 50, false}, 1100},
+        // The whole frame, borders included, stays on the screen: a client
+        // area that fits at the right edge may still leave its frame past it.
+        PlaceCase{"frame_touching_right_edge_kept",
+                  822,
+                  100,
+                  {kLaptop},
+                  {822, 100, true},
+                  kWidth,
+                  kBordered},
+        PlaceCase{"client_fits_but_frame_does_not",
+                  824,
+                  100,
+                  {kLaptop},
+                  {822, 100, false},
+                  kWidth,
+                  kBordered},
+        PlaceCase{"far_right_frame_at_the_edge",
+                  99999,
+                  100,
+                  {kLaptop},
+                  {822, 100, false},
+                  kWidth,
+                  kBordered},
+        PlaceCase{"frame_at_second_monitor_edge",
+                  2744,
+                  100,
+                  {kLaptop, kRightMonitor},
+                  {2742, 100, false},
+                  kWidth,
+                  kBordered},
+        PlaceCase{"taller_title_bar_moved_up",
+                  100,
+                  700,
+                  {kLaptop},
+                  {100, 698, false},
+                  kWidth,
+                  {0, 40, 0, 0}},
         PlaceCase{"no_screen_at_all", 312, 145, {}, {0, 0, false}},
         PlaceCase{
             "screen_without_area_skipped", 312, 145, {{0, 0, 0, 0}, kLaptop}, {312, 145, true}}),

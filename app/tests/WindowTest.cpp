@@ -3,7 +3,7 @@
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
-#include "app/Platform.h"
+#include "controls/WindowSystem.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/Report.h"
@@ -496,7 +496,7 @@ struct PlatformCase {
     const char* qpa;
     const char* wayland;
     const char* display;
-    app::PlatformChoice choice;
+    controls::PlatformChoice choice;
 };
 
 class PlatformTest : public ::testing::TestWithParam<PlatformCase> {};
@@ -504,20 +504,23 @@ class PlatformTest : public ::testing::TestWithParam<PlatformCase> {};
 TEST_P(PlatformTest, ChoosesThePlatform)
 {
     const PlatformCase& c = GetParam();
-    EXPECT_EQ(app::ChoosePlatform(c.qpa, c.wayland, c.display), c.choice);
+    if (c.choice == controls::PlatformChoice::Xcb && !controls::BuiltWithX11())
+        GTEST_SKIP() << "built without X11";
+    EXPECT_EQ(controls::ChoosePlatform(c.qpa, c.wayland, c.display), c.choice);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PlatformTest,
     ::testing::Values(
         PlatformCase{"platform_given_wins", "offscreen", nullptr, nullptr,
-                     app::PlatformChoice::AsGiven},
+                     controls::PlatformChoice::AsGiven},
         PlatformCase{"wayland_with_xwayland_uses_xcb", nullptr, "wayland-0", ":0",
-                     app::PlatformChoice::Xcb},
-        PlatformCase{"x11_only", nullptr, nullptr, ":0", app::PlatformChoice::AsGiven},
-        PlatformCase{"wayland_only", nullptr, "wayland-0", nullptr, app::PlatformChoice::AsGiven},
-        PlatformCase{"no_display", nullptr, nullptr, nullptr, app::PlatformChoice::NoDisplay},
-        PlatformCase{"empty_values_are_unset", "", "", "", app::PlatformChoice::NoDisplay}),
+                     controls::PlatformChoice::Xcb},
+        PlatformCase{"x11_only", nullptr, nullptr, ":0", controls::PlatformChoice::AsGiven},
+        PlatformCase{"wayland_only", nullptr, "wayland-0", nullptr,
+                     controls::PlatformChoice::AsGiven},
+        PlatformCase{"no_display", nullptr, nullptr, nullptr, controls::PlatformChoice::NoDisplay},
+        PlatformCase{"empty_values_are_unset", "", "", "", controls::PlatformChoice::NoDisplay}),
     qvtest::RowTag());
 
 } // namespace

@@ -1,8 +1,9 @@
-#include "WindowHints.h"
+#include "WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QWindow>
 
+#if QV_HAVE_X11
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -11,37 +12,33 @@
 #include <cstring>
 #include <iterator>
 #include <vector>
+#endif
 
 namespace controls {
 
-MotifHints FixedSizeMotifHints(Qt::WindowFlags flags)
-{
-    MotifHints h;
-    h.flags = mwm::kHintsFunctions | mwm::kHintsDecorations;
-    h.functions = mwm::kFuncMove;
-    h.decorations = mwm::kDecorBorder | mwm::kDecorTitle;
-    if (flags & Qt::WindowSystemMenuHint)
-        h.decorations |= mwm::kDecorMenu;
-    if (flags & Qt::WindowMinimizeButtonHint) {
-        h.functions |= mwm::kFuncMinimize;
-        h.decorations |= mwm::kDecorMinimize;
-    }
-    if (flags & Qt::WindowCloseButtonHint)
-        h.functions |= mwm::kFuncClose;
-    return h;
-}
+// --- The X server --------------------------------------------------------------
+// The few requests the program makes of the X server itself. They are reached
+// only through the decisions further down, which ask x11::Connected() first.
 
-bool IsFixedSize(const QWidget* window)
-{
-    return window->minimumSize() == window->maximumSize();
-}
-
+namespace x11 {
 namespace {
+
+#if QV_HAVE_X11
 
 xcb_connection_t* Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+bool Connected()
+{
+    return Connection() != nullptr;
+}
+
+xcb_window_t WindowId(QWidget* window)
+{
+    return static_cast<xcb_window_t>(window->winId());
 }
 
 // The atoms this file uses, interned together (one wait for the X server) the
@@ -134,40 +131,35 @@ void AddNetWmStates(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_a
     }
 }
 
-} // namespace
-
-bool ApplyWindowManagerHints(QWidget* window)
+void KeepOutOfTaskbarAndPager(QWidget* window)
 {
     xcb_connection_t* c = Connection();
-    if (!c || !window || !window->isWindow())
-        return false;
-    const auto w = static_cast<xcb_window_t>(window->winId());
-    const Qt::WindowFlags flags = window->windowFlags();
-    if ((flags & Qt::WindowType_Mask) == Qt::Tool) {
-        AddNetWmStates(c, w, {Atom(c, AtomId::SkipTaskbar), Atom(c, AtomId::SkipPager)});
-    } else if (IsFixedSize(window) && !(flags & Qt::FramelessWindowHint)) {
-        const MotifHints h = FixedSizeMotifHints(flags);
-        const std::uint32_t data[5] = {h.flags, h.functions, h.decorations, h.inputMode, h.status};
-        const xcb_atom_t motif = Atom(c, AtomId::MotifWmHints);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, 5, data);
-    }
+    AddNetWmStates(c, WindowId(window), {Atom(c, AtomId::SkipTaskbar), Atom(c, AtomId::SkipPager)});
     xcb_flush(c);
-    return true;
 }
 
-std::optional<QRect> NativeFrameGeometry(QWidget* window)
+void SetMotifHints(QWidget* window, const MotifHints& hints)
 {
     xcb_connection_t* c = Connection();
-    if (!c || !window || !window->isWindow())
-        return std::nullopt;
-    const auto w = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t motif = Atom(c, AtomId::MotifWmHints);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, WindowId(window), motif, motif, 32,
+                        sizeof(hints) / sizeof(std::uint32_t), &hints);
+    xcb_flush(c);
+}
+
+// The client area as the X server has it and the frame extents the window
+// manager announces (left, right, top, bottom), or Qt's frame margins
+// scaled when it announces none.
+std::optional<QRect> FrameGeometry(QWidget* window)
+{
+    xcb_connection_t* c = Connection();
+    const xcb_window_t w = WindowId(window);
     // The size and the frame are asked for together; the place needs the
     // root window the size's answer names.
     const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(c, w);
     const xcb_get_property_cookie_t frame =
         AskProperty32(c, w, Atom(c, AtomId::NetFrameExtents), XCB_ATOM_CARDINAL);
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
-    // left, right, top, bottom
     const std::vector<std::uint32_t> extents = Property32(c, frame, XCB_ATOM_CARDINAL);
     if (!g)
         return std::nullopt;
@@ -201,26 +193,12 @@ std::optional<QRect> NativeFrameGeometry(QWidget* window)
     return QRect(x - left, y - top, width + left + right, height + top + bottom);
 }
 
-bool SetNativeGeometry(QWidget* window, const QRect& rect)
+void SetNormalHintsAndGeometry(QWidget* window, const NormalHints& hints, const QRect& rect)
 {
     xcb_connection_t* c = Connection();
-    if (!c || !window || !window->isWindow() || rect.width() <= 0 || rect.height() <= 0)
-        return false;
-    const auto w = static_cast<xcb_window_t>(window->winId());
-    // Qt's size hints give the size in its own pixels and, at a scale factor,
-    // a resize step of that factor: the window manager would round the size
-    // to it. The window asks for exactly this size and place instead.
-    constexpr std::uint32_t kUSPosition = 1, kUSSize = 2, kPPosition = 4, kPSize = 8,
-                            kPMinSize = 16, kPMaxSize = 32, kPWinGravity = 512;
-    std::uint32_t hints[18] = {};
-    hints[0] = kUSPosition | kUSSize | kPPosition | kPSize | kPMinSize | kPMaxSize | kPWinGravity;
-    hints[1] = static_cast<std::uint32_t>(rect.x());
-    hints[2] = static_cast<std::uint32_t>(rect.y());
-    hints[3] = hints[5] = hints[7] = static_cast<std::uint32_t>(rect.width());
-    hints[4] = hints[6] = hints[8] = static_cast<std::uint32_t>(rect.height());
-    hints[17] = XCB_GRAVITY_NORTH_WEST;
+    const xcb_window_t w = WindowId(window);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
-                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+                        XCB_ATOM_WM_SIZE_HINTS, 32, sizeof(hints) / sizeof(std::uint32_t), &hints);
     const std::uint32_t values[4] = {
         static_cast<std::uint32_t>(rect.x()), static_cast<std::uint32_t>(rect.y()),
         static_cast<std::uint32_t>(rect.width()), static_cast<std::uint32_t>(rect.height())};
@@ -229,7 +207,154 @@ bool SetNativeGeometry(QWidget* window, const QRect& rect)
                              XCB_CONFIG_WINDOW_HEIGHT,
                          values);
     xcb_flush(c);
+}
+
+#else
+
+// Built without libxcb: there is never an X server to talk to, and nothing
+// below Connected() is reached.
+bool Connected()
+{
+    return false;
+}
+void KeepOutOfTaskbarAndPager(QWidget*) {}
+void SetMotifHints(QWidget*, const MotifHints&) {}
+std::optional<QRect> FrameGeometry(QWidget*)
+{
+    return std::nullopt;
+}
+void SetNormalHintsAndGeometry(QWidget*, const NormalHints&, const QRect&) {}
+
+#endif
+
+} // namespace
+} // namespace x11
+
+bool BuiltWithX11()
+{
+    return QV_HAVE_X11 != 0;
+}
+
+// --- Which platform --------------------------------------------------------------
+
+namespace {
+bool IsSet(const char* value)
+{
+    return value != nullptr && value[0] != '\0';
+}
+} // namespace
+
+PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDisplay,
+                              const char* display)
+{
+    if (IsSet(qpaPlatform))
+        return PlatformChoice::AsGiven;
+    const bool wayland = IsSet(waylandDisplay);
+    const bool x11 = IsSet(display);
+    if (!wayland && !x11)
+        return PlatformChoice::NoDisplay;
+    // A Wayland client cannot place its own windows, so the panel could not
+    // follow the calculator; XWayland can. A build without X11 is for a Qt
+    // that has no X11 platform to turn to.
+    if (wayland && x11 && BuiltWithX11())
+        return PlatformChoice::Xcb;
+    return PlatformChoice::AsGiven;
+}
+
+// --- Placing windows ------------------------------------------------------------
+
+WindowPlacing HowWindowsArePlaced()
+{
+    return x11::Connected() ? WindowPlacing::DevicePixels : WindowPlacing::QtPixels;
+}
+
+namespace {
+bool PlacedInDevicePixels(const QWidget* window)
+{
+    return window && window->isWindow() && HowWindowsArePlaced() == WindowPlacing::DevicePixels;
+}
+} // namespace
+
+std::optional<QRect> NativeFrameGeometry(QWidget* window)
+{
+    if (!PlacedInDevicePixels(window))
+        return std::nullopt;
+    return x11::FrameGeometry(window);
+}
+
+bool SetNativeGeometry(QWidget* window, const QRect& rect)
+{
+    if (!PlacedInDevicePixels(window) || rect.width() <= 0 || rect.height() <= 0)
+        return false;
+    // Qt's size hints give the size in its own pixels and, at a scale factor,
+    // a resize step of that factor: the window manager would round the size
+    // to it. The window asks for exactly this size and place instead.
+    NormalHints h;
+    h.flags = icccm::kUSPosition | icccm::kUSSize | icccm::kPPosition | icccm::kPSize |
+              icccm::kPMinSize | icccm::kPMaxSize | icccm::kPWinGravity;
+    h.x = rect.x();
+    h.y = rect.y();
+    h.width = h.minWidth = h.maxWidth = rect.width();
+    h.height = h.minHeight = h.maxHeight = rect.height();
+    h.winGravity = icccm::kGravityNorthWest;
+    x11::SetNormalHintsAndGeometry(window, h, rect);
     return true;
+}
+
+// --- What the window manager is told ---------------------------------------------
+
+namespace {
+// The hints of a window with a caption that cannot be resized: it can be
+// moved, and minimised and closed when its flags offer those buttons; it has
+// a border, a title and (with a system menu) the window menu, and neither a
+// resize handle nor a maximise button.
+MotifHints FixedSizeMotifHints(Qt::WindowFlags flags)
+{
+    MotifHints h;
+    h.flags = mwm::kHintsFunctions | mwm::kHintsDecorations;
+    h.functions = mwm::kFuncMove;
+    h.decorations = mwm::kDecorBorder | mwm::kDecorTitle;
+    if (flags & Qt::WindowSystemMenuHint)
+        h.decorations |= mwm::kDecorMenu;
+    if (flags & Qt::WindowMinimizeButtonHint) {
+        h.functions |= mwm::kFuncMinimize;
+        h.decorations |= mwm::kDecorMinimize;
+    }
+    if (flags & Qt::WindowCloseButtonHint)
+        h.functions |= mwm::kFuncClose;
+    return h;
+}
+} // namespace
+
+bool IsFixedSize(const QWidget* window)
+{
+    return window->minimumSize() == window->maximumSize();
+}
+
+bool ApplyWindowManagerHints(QWidget* window)
+{
+    // Other window systems take what Qt's flags say.
+    if (!x11::Connected() || !window || !window->isWindow())
+        return false;
+    const Qt::WindowFlags flags = window->windowFlags();
+    if ((flags & Qt::WindowType_Mask) == Qt::Tool)
+        x11::KeepOutOfTaskbarAndPager(window);
+    else if (IsFixedSize(window) && !(flags & Qt::FramelessWindowHint))
+        x11::SetMotifHints(window, FixedSizeMotifHints(flags));
+    return true;
+}
+
+void SetStaysOnTop(QWidget* window, bool onTop)
+{
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow* handle = window->windowHandle()) {
+        Qt::WindowFlags handleFlags = handle->flags();
+        handleFlags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+        handle->setFlags(handleFlags);
+        ApplyWindowManagerHints(window);
+    }
+    window->overrideWindowFlags(flags);
 }
 
 } // namespace controls

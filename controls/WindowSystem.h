@@ -1,0 +1,145 @@
+// The window system as the program meets it: which Qt platform to run on,
+// how the program's windows can be placed, and what the window manager is
+// told beyond Qt's own flags. Whatever depends on X11 is decided in
+// WindowSystem.cpp, beside the X server calls; the rest of the program asks
+// here and knows nothing of X11. A build without libxcb (QV_X11=OFF, or no
+// xcb found) gives everywhere the answers for "not on X11".
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+namespace controls {
+
+// --- Before the application object exists ------------------------------------
+
+enum class PlatformChoice {
+    AsGiven,   // leave it to Qt (QT_QPA_PLATFORM set, plain X11, or Wayland only)
+    Xcb,       // a Wayland session with XWayland: run as an X11 client so the panel can dock
+    NoDisplay, // no desktop session at all
+};
+
+// The values of QT_QPA_PLATFORM, WAYLAND_DISPLAY and DISPLAY (null or empty: unset).
+PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDisplay,
+                              const char* display);
+
+// True when this build talks to the X server itself (it was built with libxcb).
+bool BuiltWithX11();
+
+// --- Placing windows ----------------------------------------------------------
+
+// How the program can put its top-level windows where it wants them.
+enum class WindowPlacing {
+    // Moved and sized in Qt's pixels (the offscreen platform, a build without X11).
+    QtPixels,
+    // X11: also placed in device pixels, against the window manager's frame,
+    // where Qt's pixels (device pixels over the scale factor) can fall between
+    // two device pixels.
+    DevicePixels,
+};
+WindowPlacing HowWindowsArePlaced();
+
+// The window's outer rectangle on the screen, its frame included, in device
+// pixels: the client area as the X server has it plus the frame extents the
+// window manager announces (or, without them, Qt's frame margins scaled).
+// Nothing unless windows are placed in DevicePixels.
+std::optional<QRect> NativeFrameGeometry(QWidget* window);
+
+// Moves and sizes a frameless top-level window to `rect` in device pixels,
+// and tells the window manager that this is its one size (replacing Qt's size
+// hints until Qt next moves or sizes it). False unless windows are placed in
+// DevicePixels.
+bool SetNativeGeometry(QWidget* window, const QRect& rect);
+
+// --- What the window manager is told -----------------------------------------
+
+// A window whose minimum and maximum sizes are the same.
+bool IsFixedSize(const QWidget* window);
+
+// Tells the window manager what a top-level window of ours offers; called
+// when it is about to be shown, before it is mapped:
+//  - a fixed-size window with a caption gets _MOTIF_WM_HINTS that let it be
+//    moved, and minimised, closed and given the window menu as its flags
+//    offer, but neither maximised nor resized;
+//  - a tool window (Qt::Tool, the docked panel) is left out of the task bar,
+//    the pager and the window switcher (_NET_WM_STATE_SKIP_TASKBAR and
+//    _NET_WM_STATE_SKIP_PAGER).
+// False when the window is not on X11.
+bool ApplyWindowManagerHints(QWidget* window);
+
+// Puts a top-level window into the band of windows that stay on top, or
+// takes it out, through its native window's flags: the native window is not
+// destroyed and re-created (which a change of the widget's flags would do,
+// leaving the windows it owns with an owner that no longer exists). The
+// widget's own flags are kept in step. On X11 the hints of
+// ApplyWindowManagerHints are given again, as Qt rewrites its own with the
+// new flags.
+void SetStaysOnTop(QWidget* window, bool onTop);
+
+// --- The records the window manager reads ------------------------------------
+
+// _MOTIF_WM_HINTS (five 32-bit values) and its bits.
+struct MotifHints {
+    std::uint32_t flags = 0;
+    std::uint32_t functions = 0;
+    std::uint32_t decorations = 0;
+    std::uint32_t inputMode = 0;
+    std::uint32_t status = 0;
+    constexpr bool operator==(const MotifHints&) const = default;
+};
+static_assert(sizeof(MotifHints) == 5 * sizeof(std::uint32_t));
+namespace mwm {
+inline constexpr std::uint32_t kHintsFunctions = 1u << 0;
+inline constexpr std::uint32_t kHintsDecorations = 1u << 1;
+inline constexpr std::uint32_t kFuncResize = 1u << 1;
+inline constexpr std::uint32_t kFuncMove = 1u << 2;
+inline constexpr std::uint32_t kFuncMinimize = 1u << 3;
+inline constexpr std::uint32_t kFuncMaximize = 1u << 4;
+inline constexpr std::uint32_t kFuncClose = 1u << 5;
+inline constexpr std::uint32_t kDecorBorder = 1u << 1;
+inline constexpr std::uint32_t kDecorResizeH = 1u << 2;
+inline constexpr std::uint32_t kDecorTitle = 1u << 3;
+inline constexpr std::uint32_t kDecorMenu = 1u << 4;
+inline constexpr std::uint32_t kDecorMinimize = 1u << 5;
+inline constexpr std::uint32_t kDecorMaximize = 1u << 6;
+} // namespace mwm
+
+// WM_NORMAL_HINTS (WM_SIZE_HINTS: eighteen 32-bit values) and the bits of
+// its flags, which say which of the other fields count.
+struct NormalHints {
+    std::uint32_t flags = 0;
+    std::int32_t x = 0; // the place and size asked for, read by old window managers
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t minWidth = 0;
+    std::int32_t minHeight = 0;
+    std::int32_t maxWidth = 0;
+    std::int32_t maxHeight = 0;
+    std::int32_t widthIncrement = 0;
+    std::int32_t heightIncrement = 0;
+    std::int32_t minAspectX = 0;
+    std::int32_t minAspectY = 0;
+    std::int32_t maxAspectX = 0;
+    std::int32_t maxAspectY = 0;
+    std::int32_t baseWidth = 0;
+    std::int32_t baseHeight = 0;
+    std::uint32_t winGravity = 0;
+};
+static_assert(sizeof(NormalHints) == 18 * sizeof(std::uint32_t));
+namespace icccm {
+inline constexpr std::uint32_t kUSPosition = 1u << 0; // the user chose the place
+inline constexpr std::uint32_t kUSSize = 1u << 1;     // the user chose the size
+inline constexpr std::uint32_t kPPosition = 1u << 2;
+inline constexpr std::uint32_t kPSize = 1u << 3;
+inline constexpr std::uint32_t kPMinSize = 1u << 4;
+inline constexpr std::uint32_t kPMaxSize = 1u << 5;
+inline constexpr std::uint32_t kPResizeInc = 1u << 6;
+inline constexpr std::uint32_t kPWinGravity = 1u << 9;
+inline constexpr std::uint32_t kGravityNorthWest = 1;
+} // namespace icccm
+
+} // namespace controls
