@@ -1,5 +1,6 @@
 #include "PushLike.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace controls {
 
@@ -84,6 +86,34 @@ FaceColours DrawnFace(const QPushButton& button)
 bool IsDarkFace(const FaceColours& face)
 {
     return Luminance(face.darkest) + Luminance(face.lightest) < 2 * kMidLuminance;
+}
+
+namespace {
+class LookFollower : public QObject {
+  public:
+    LookFollower(QWidget* widget, std::function<void()> follow)
+        : QObject(widget), m_follow(std::move(follow))
+    {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Sent once the widget holds its new palette or style.
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+            m_follow();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> m_follow;
+};
+} // namespace
+
+void FollowLook(QWidget* widget, std::function<void()> follow)
+{
+    new LookFollower(widget, std::move(follow));
 }
 
 CheckedLook CheckedLookOf(const QPalette& palette, const FaceColours& face)

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <functional>
+
 namespace controls {
 
 // The contrast ratio of two colours as the accessibility guidelines define it:
@@ -27,6 +29,11 @@ FaceColours DrawnFace(const QPushButton& button);
 
 // True for a face that light marks stand out from better than dark ones.
 bool IsDarkFace(const FaceColours& face);
+
+// Runs `follow` each time the palette or the style of `widget` changes (the
+// desktop switched between light and dark, say), once the widget has taken
+// the new one.
+void FollowLook(QWidget* widget, std::function<void()> follow);
 
 // The colours a checked push-like button is filled and captioned with: the
 // palette's highlight, made darker on a light face and lighter on a dark one

@@ -1,7 +1,8 @@
 // What the window shows tells the truth, in a light and a dark palette and in
 // each style: read-only fields look read-only, the checked mode and direction
-// stand out, and a figure too long for its field is shown whole. Measured on
-// pictures of the real widgets.
+// stand out, the Top button's pin is seen in both of its states, and a figure
+// too long for its field is shown whole. Measured on pictures of the real
+// widgets.
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
@@ -132,8 +133,11 @@ class LooksTest : public CalcWindowTest, public ::testing::WithParamInterface<Lo
         double checkedAgainstUnchecked = 21;
         double checkedCaption = 21;
         double uncheckedCaption = 21;
+        double pinNotPinned = 21;
+        double pinPinned = 21;
     };
     Figures ExpectButtonsReadable();
+    void ExpectPinReadable(Figures& figures);
     // Checks every look of the window in the palette and style in force,
     // and prints the figures measured.
     void ExpectEveryStateReadable();
@@ -172,7 +176,7 @@ TEST_P(LooksTest, ReadOnlyFieldsShowTheWindowColourAndDisabledOnesDiffer)
     EXPECT_EQ(FieldFill(Edit(calc::IDC_STOPLOSS)), editable);
 }
 
-// --- Buttons: checked against unchecked, and captions ------------------------------
+// --- Buttons: checked against unchecked, captions, the pin -------------------------
 //
 // Everything is measured on the pixels the style draws (a grab of the real
 // button), each against the face beside it. A button's face may be a
@@ -208,6 +212,74 @@ double CaptionContrast(const QImage& img)
         for (int x = 3; x < img.width() - 3; ++x)
             best = std::max(best, Contrast(img.pixel(x, y), img.pixel(4, y)));
     return best;
+}
+
+// Where the Top button shows its pin: the icon's square, in the middle of the
+// button. The pin leaves the square's edges clear, so they show the face
+// (whatever the style draws around the icon, a focus frame among it, stays
+// outside).
+QRect PinSquare(QPushButton* top)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, top->iconSize(), top->rect());
+}
+
+// The pin as drawn: each pixel of its square and the face beside it (on the
+// same row, at the square's left edge).
+struct DrawnPin {
+    std::vector<QRgb> pixels;
+    std::vector<QRgb> faces;
+};
+
+DrawnPin PinPicture(QPushButton* top)
+{
+    const QImage img = Picture(top);
+    const QRect square = PinSquare(top);
+    DrawnPin pin;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x) {
+            pin.pixels.push_back(img.pixel(x, y));
+            pin.faces.push_back(img.pixel(square.left(), y));
+        }
+    return pin;
+}
+
+// The pin's shape: the pixels of its square that differ from the face.
+std::vector<bool> PinShape(const DrawnPin& pin)
+{
+    std::vector<bool> shape;
+    for (size_t i = 0; i < pin.pixels.size(); ++i)
+        shape.push_back(pin.pixels[i] != pin.faces[i]);
+    return shape;
+}
+
+// How well the pin stands out from the button's face. A person sees the pin
+// by its outline and body, which make up most of what it draws; a few
+// highlight pixels that happen to stand out do not make the pin readable. So
+// the measure is the median of the contrasts of the pin's pixels against the
+// face beside them: half of the pin stands at least this far from its face.
+double PinContrast(const DrawnPin& pin)
+{
+    std::vector<double> contrasts;
+    for (size_t i = 0; i < pin.pixels.size(); ++i)
+        if (pin.pixels[i] != pin.faces[i])
+            contrasts.push_back(Contrast(pin.pixels[i], pin.faces[i]));
+    if (contrasts.empty())
+        return 1;
+    std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
+    return contrasts[contrasts.size() / 2];
+}
+
+// The share of the two pins' pixels that only one of them draws: 0 for the
+// same shape, 1 for shapes that do not overlap.
+double ShapeDifference(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    int either = 0;
+    int onlyOne = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        either += a[i] || b[i];
+        onlyOne += a[i] != b[i];
+    }
+    return either ? double(onlyOne) / either : 0;
 }
 
 const int kPushLikeButtons[] = {calc::IDC_MODE_UNIVERSAL,
@@ -249,12 +321,34 @@ LooksTest::Figures LooksTest::ExpectButtonsReadable()
     return least;
 }
 
+// The Top button's pin, not pinned and pinned: at least 3:1 against the face
+// in both, and the two told apart by their shapes too (at least a third of
+// what they draw is drawn by one of them only). The state in force is kept.
+void LooksTest::ExpectPinReadable(Figures& figures)
+{
+    const bool wasTopMost = Dlg().TopMost();
+    DrawnPin pin[2]; // not pinned, pinned
+    for (int i = 0; i < 2; ++i) {
+        if (Dlg().TopMost() != (i == 1))
+            Click(calc::IDC_TOP);
+        pin[i] = PinPicture(Button(calc::IDC_TOP));
+        EXPECT_GE(PinContrast(pin[i]), 3.0) << (i ? "pinned" : "not pinned");
+    }
+    if (Dlg().TopMost() != wasTopMost)
+        Click(calc::IDC_TOP);
+    EXPECT_GE(ShapeDifference(PinShape(pin[0]), PinShape(pin[1])), 1.0 / 3);
+    figures.pinNotPinned = PinContrast(pin[0]);
+    figures.pinPinned = PinContrast(pin[1]);
+}
+
 void LooksTest::ExpectEveryStateReadable()
 {
-    const Figures figures = ExpectButtonsReadable();
-    std::printf("%s: checked against unchecked %.2f; captions %.2f checked, %.2f unchecked\n",
+    Figures figures = ExpectButtonsReadable();
+    ExpectPinReadable(figures);
+    std::printf("%s: checked against unchecked %.2f; captions %.2f checked, %.2f unchecked; "
+                "pin %.2f not pinned, %.2f pinned\n",
                 GetParam().tag, figures.checkedAgainstUnchecked, figures.checkedCaption,
-                figures.uncheckedCaption);
+                figures.uncheckedCaption, figures.pinNotPinned, figures.pinPinned);
 }
 
 TEST_P(LooksTest, EveryButtonStateIsReadable)
