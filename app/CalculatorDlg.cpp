@@ -7,6 +7,7 @@
 #include "controls/AccessibleButton.h"
 #include "controls/DialogUnits.h"
 #include "controls/MessageBox.h"
+#include "controls/PushLike.h"
 #include "controls/Utf8.h"
 #include "controls/WindowSystem.h"
 #include "res/DialogTemplates.h"
@@ -69,9 +70,7 @@ constexpr ToolTip kToolTips[] = {
 
 CCalculatorDlg::CCalculatorDlg(QWidget* parent)
     : controls::CDialog(res::IDD_CALCULATOR, parent), m_core(*this),
-      m_hIcon(res::LoadIconResource(res::IDR_MAINFRAME)),
-      m_hIconTopMost(res::LoadIconResource(res::IDI_TOPMOST)),
-      m_hIconNotTopMost(res::LoadIconResource(res::IDI_NOT_TOPMOST)), m_dlgEditTemplate(this)
+      m_hIcon(res::LoadIconResource(res::IDR_MAINFRAME)), m_dlgEditTemplate(this)
 {
 }
 
@@ -121,11 +120,17 @@ bool CCalculatorDlg::OnInitDialog()
     SetChecked(IDC_MODE_UNIVERSAL, true);
     m_core.InitState();
     auto* top = Item<QPushButton>(IDC_TOP);
+    LoadPinIcons();
     top->setIcon(m_hIconNotTopMost);
     // The pin fills the button, inside its frame, at a size it is drawn at.
     const int side =
         res::FittingIconSize(m_hIconNotTopMost, std::min(top->width(), top->height()) - 6);
     top->setIconSize(QSize(side, side));
+    // A new palette or style may turn the face from light to dark or back.
+    controls::FollowLook(top, [this] {
+        LoadPinIcons();
+        ShowTopMostPin();
+    });
     SetItemFocus(IDC_OPENPOS);
 
     // Two font objects that look alike, so the result field of the mode can
@@ -455,9 +460,23 @@ void CCalculatorDlg::ApplyTopMost()
     // The window's place is settled again: a shown panel docks beside it.
     OnWindowPosChanged();
 
-    auto* top = Item<QPushButton>(IDC_TOP);
-    top->setIcon(m_bTopMost ? m_hIconTopMost : m_hIconNotTopMost);
-    controls::SetAccessibleChecked(top, m_bTopMost);
+    ShowTopMostPin();
+    controls::SetAccessibleChecked(Item<QPushButton>(IDC_TOP), m_bTopMost);
+}
+
+void CCalculatorDlg::LoadPinIcons()
+{
+    // The pins that stand out from the Top button's face as its style draws it.
+    const auto* top = Item<QPushButton>(IDC_TOP);
+    const res::Face face =
+        controls::IsDarkFace(controls::DrawnFace(*top)) ? res::Face::Dark : res::Face::Light;
+    m_hIconTopMost = res::LoadIconResource(res::IDI_TOPMOST, face);
+    m_hIconNotTopMost = res::LoadIconResource(res::IDI_NOT_TOPMOST, face);
+}
+
+void CCalculatorDlg::ShowTopMostPin()
+{
+    Item<QPushButton>(IDC_TOP)->setIcon(m_bTopMost ? m_hIconTopMost : m_hIconNotTopMost);
 }
 
 // --- Templates -----------------------------------------------------------------------

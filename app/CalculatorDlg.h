@@ -124,6 +124,10 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // Always on top.
     void OnTop();
     void ApplyTopMost();
+    // The two pins, drawn for the Top button's face (light or dark).
+    void LoadPinIcons();
+    // The pin of the state in force on the Top button.
+    void ShowTopMostPin();
 
     // Templates.
     void OnSelchangeTemplate();

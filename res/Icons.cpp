@@ -30,12 +30,13 @@ QIcon Embedded(const QString& name)
 
 } // namespace
 
-QIcon LoadIconResource(int id)
+QIcon LoadIconResource(int id, Face face)
 {
+    const QString onFace = face == Face::Dark ? QStringLiteral("-on-dark") : QString();
     switch (id) {
     case IDR_MAINFRAME: return Embedded(QStringLiteral("calculator"));
-    case IDI_NOT_TOPMOST: return Embedded(QStringLiteral("pin"));
-    case IDI_TOPMOST: return Embedded(QStringLiteral("pin-pinned"));
+    case IDI_NOT_TOPMOST: return Embedded(QStringLiteral("pin") + onFace);
+    case IDI_TOPMOST: return Embedded(QStringLiteral("pin-pinned") + onFace);
     case IDI_ABOUT: return Embedded(QStringLiteral("about"));
     default: return {};
     }

@@ -4,16 +4,21 @@
 //   133 - the drawing pin lying on its side, unpinned (not always on top);
 //   134 - the same pin turned 45 degrees, pinned in (always on top);
 //   137 - the About box picture.
+// The pins are drawn twice: with a black outline for a light button face and
+// with a white one for a dark face (res/icons/pin-on-dark.css).
 #pragma once
 
 #include <QIcon>
 
 namespace res {
 
+// The face an icon is shown on.
+enum class Face { Light, Dark };
+
 // The icon of a resource id, with a picture of each size it is shown at (a
-// disabled control shows it greyed by the style); a null icon for an unknown
-// id.
-QIcon LoadIconResource(int id);
+// disabled control shows it greyed by the style), drawn for `face`; a null
+// icon for an unknown id.
+QIcon LoadIconResource(int id, Face face = Face::Light);
 
 // The largest size (in pixels, square) the icon has a picture of its own at
 // that fits in `room` pixels; its smallest size when none fits. An icon shown

@@ -1,6 +1,8 @@
-// What the window shows tells the truth: read-only fields look read-only,
-// the checked mode and direction stand out, and a figure too long for its
-// field is shown whole. Measured on pictures of the real widgets.
+// What the window shows tells the truth, in a light and a dark palette and in
+// each style: read-only fields look read-only, the checked mode and direction
+// stand out, the Top button's pin is seen in both of its states, and a figure
+// too long for its field is shown whole. Measured on pictures of the real
+// widgets.
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
@@ -11,10 +13,14 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPalette>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <vector>
 
 using namespace apptest;
 
@@ -42,46 +48,102 @@ QImage Picture(QWidget* w)
     return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A dark palette like a desktop's dark theme.
-QPalette DarkPalette()
+// --- The palettes and styles every look is checked in ------------------------------
+
+// A dark palette as a dark desktop gives it: every role set, the 3D roles
+// shades of the button colour. A flat colour scheme gives its light edges the
+// button colour itself.
+QPalette DarkPalette(bool flat)
 {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    p.setColor(QPalette::WindowText, Qt::white);
-    p.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
-    p.setColor(QPalette::Text, Qt::white);
-    p.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    p.setColor(QPalette::ButtonText, Qt::white);
-    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x7f, 0x7f, 0x7f));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7f, 0x7f, 0x7f));
+    const QColor window(50, 50, 50);
+    const QColor text(240, 240, 240);
+    const QColor light = flat ? window : window.lighter(150);
+    QPalette p(text, window, light, window.darker(150), window.darker(130), text,
+               window.darker(140));
+    p.setColor(QPalette::Midlight, flat ? window : window.darker(130).lighter(110));
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Shadow, window.darker(150).darker(135));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, text);
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(130, 130, 130));
+    p.setColor(QPalette::Disabled, QPalette::Base, window);
     return p;
 }
 
-struct PaletteCase {
+enum class Shade { Light, Dark, FlatDark };
+
+QPalette PaletteOf(Shade shade)
+{
+    switch (shade) {
+    case Shade::Light: return QApplication::style()->standardPalette();
+    case Shade::Dark: return DarkPalette(false);
+    case Shade::FlatDark: return DarkPalette(true);
+    }
+    return {};
+}
+
+// Qt's two built-in styles; the one QApplication picks by itself is among
+// them (checked below).
+const char* const kStyles[] = {"fusion", "windows"};
+
+struct LookCase {
     const char* tag;
-    bool dark;
+    Shade shade;
+    const char* style;
 };
 
-const PaletteCase kPalettes[] = {{"default_palette", false}, {"dark_palette", true}};
+const LookCase kLooks[] = {
+    {"light_fusion", Shade::Light, "fusion"},
+    {"dark_fusion", Shade::Dark, "fusion"},
+    {"flat_dark_fusion", Shade::FlatDark, "fusion"},
+    {"light_windows", Shade::Light, "windows"},
+    {"dark_windows", Shade::Dark, "windows"},
+    {"flat_dark_windows", Shade::FlatDark, "windows"},
+};
 
-class LooksTest : public CalcWindowTest, public ::testing::WithParamInterface<PaletteCase> {
+TEST(LookStyles, TheStyleQApplicationPicksIsAmongThoseChecked)
+{
+    const QString picked = QApplication::style()->name().toLower();
+    EXPECT_TRUE(std::any_of(std::begin(kStyles), std::end(kStyles), [&](const char* s) {
+        return picked == QLatin1String(s);
+    })) << picked.toStdString();
+}
+
+class LooksTest : public CalcWindowTest, public ::testing::WithParamInterface<LookCase> {
   protected:
     void SetUp() override
     {
         CalcWindowTest::SetUp();
-        m_saved = QApplication::palette();
-        if (GetParam().dark)
-            QApplication::setPalette(DarkPalette());
+        m_savedStyle = QApplication::style()->name();
+        m_savedPalette = QApplication::palette();
+        QApplication::setStyle(QString::fromLatin1(GetParam().style));
+        QApplication::setPalette(PaletteOf(GetParam().shade));
     }
     void TearDown() override
     {
         CalcWindowTest::TearDown();
-        QApplication::setPalette(m_saved);
+        QApplication::setStyle(m_savedStyle);
+        QApplication::setPalette(m_savedPalette);
     }
-    QPalette m_saved;
+    // The least contrasts measured.
+    struct Figures {
+        double checkedAgainstUnchecked = 21;
+        double checkedCaption = 21;
+        double uncheckedCaption = 21;
+        double pinNotPinned = 21;
+        double pinPinned = 21;
+    };
+    Figures ExpectButtonsReadable();
+    void ExpectPinReadable(Figures& figures);
+    // Checks every look of the window in the palette and style in force,
+    // and prints the figures measured.
+    void ExpectEveryStateReadable();
+
+    QString m_savedStyle;
+    QPalette m_savedPalette;
 };
 
 // The colour inside a field's frame, right of any text.
@@ -114,11 +176,17 @@ TEST_P(LooksTest, ReadOnlyFieldsShowTheWindowColourAndDisabledOnesDiffer)
     EXPECT_EQ(FieldFill(Edit(calc::IDC_STOPLOSS)), editable);
 }
 
+// --- Buttons: checked against unchecked, captions, the pin -------------------------
+//
+// Everything is measured on the pixels the style draws (a grab of the real
+// button), each against the face beside it. A button's face may be a
+// gradient from top to bottom (Fusion draws one), so the face beside a pixel
+// is taken on the same row.
+
 // The face of a button: the colours at its four inner corners and the middle
 // of its left side, clear of the caption.
-std::vector<QRgb> Face(QPushButton* b)
+std::vector<QRgb> Face(const QImage& img)
 {
-    const QImage img = Picture(b);
     const int w = img.width();
     const int h = img.height();
     return {img.pixel(4, 4), img.pixel(w - 5, 4), img.pixel(4, h - 5), img.pixel(w - 5, h - 5),
@@ -134,42 +202,174 @@ double LeastContrast(const std::vector<QRgb>& a, const std::vector<QRgb>& b)
     return least;
 }
 
-// Checked or not, each mode button and Buy and Sell: at least 3:1 between the
-// two looks (the non-text contrast threshold), and the caption readable on
-// the checked face.
-TEST_P(LooksTest, CheckedModeAndDirectionStandOut)
+// A caption's contrast: its text colour against the face, which is what the
+// pixels farthest from the face show (the rest is the text's smoothed edge).
+// Looked for inside the button's edge, against the face just inside it.
+double CaptionContrast(const QImage& img)
 {
-    Start();
-    const int ids[] = {calc::IDC_MODE_UNIVERSAL,
-                       calc::IDC_MODE_PROFIT,
-                       calc::IDC_MODE_LEVERAGE,
-                       calc::IDC_MODE_OPENPOS,
-                       calc::IDC_MODE_STOPLOSS,
-                       calc::IDC_MODE_TAKEPROFIT,
-                       calc::IDC_MODE_LOTS,
-                       calc::IDC_MODE_LOSS,
-                       calc::IDC_BUY,
-                       calc::IDC_SELL};
-    for (const int id : ids) {
-        QPushButton* b = Button(id);
-        b->setChecked(false);
-        const std::vector<QRgb> off = Face(b);
-        b->setChecked(true);
-        const std::vector<QRgb> on = Face(b);
-        EXPECT_GE(LeastContrast(on, off), 3.0) << id;
-        // All of the checked face is one colour.
-        EXPECT_EQ(std::count(on.begin(), on.end(), on.front()), 5) << id;
-        // The darkest or lightest pixel on the checked face is its caption.
-        const QImage img = Picture(b);
-        double best = 1;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 3; x < img.width() - 3; ++x)
-                best = std::max(best, Contrast(img.pixel(x, y), on.front()));
-        EXPECT_GE(best, 4.5) << id;
-    }
+    double best = 1;
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x)
+            best = std::max(best, Contrast(img.pixel(x, y), img.pixel(4, y)));
+    return best;
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, LooksTest, ::testing::ValuesIn(kPalettes), qvtest::RowTag());
+// Where the Top button shows its pin: the icon's square, in the middle of the
+// button. The pin leaves the square's edges clear, so they show the face
+// (whatever the style draws around the icon, a focus frame among it, stays
+// outside).
+QRect PinSquare(QPushButton* top)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, top->iconSize(), top->rect());
+}
+
+// The pin as drawn: each pixel of its square and the face beside it (on the
+// same row, at the square's left edge).
+struct DrawnPin {
+    std::vector<QRgb> pixels;
+    std::vector<QRgb> faces;
+};
+
+DrawnPin PinPicture(QPushButton* top)
+{
+    const QImage img = Picture(top);
+    const QRect square = PinSquare(top);
+    DrawnPin pin;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x) {
+            pin.pixels.push_back(img.pixel(x, y));
+            pin.faces.push_back(img.pixel(square.left(), y));
+        }
+    return pin;
+}
+
+// The pin's shape: the pixels of its square that differ from the face.
+std::vector<bool> PinShape(const DrawnPin& pin)
+{
+    std::vector<bool> shape;
+    for (size_t i = 0; i < pin.pixels.size(); ++i)
+        shape.push_back(pin.pixels[i] != pin.faces[i]);
+    return shape;
+}
+
+// How well the pin stands out from the button's face. A person sees the pin
+// by its outline and body, which make up most of what it draws; a few
+// highlight pixels that happen to stand out do not make the pin readable. So
+// the measure is the median of the contrasts of the pin's pixels against the
+// face beside them: half of the pin stands at least this far from its face.
+double PinContrast(const DrawnPin& pin)
+{
+    std::vector<double> contrasts;
+    for (size_t i = 0; i < pin.pixels.size(); ++i)
+        if (pin.pixels[i] != pin.faces[i])
+            contrasts.push_back(Contrast(pin.pixels[i], pin.faces[i]));
+    if (contrasts.empty())
+        return 1;
+    std::nth_element(contrasts.begin(), contrasts.begin() + contrasts.size() / 2, contrasts.end());
+    return contrasts[contrasts.size() / 2];
+}
+
+// The share of the two pins' pixels that only one of them draws: 0 for the
+// same shape, 1 for shapes that do not overlap.
+double ShapeDifference(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    int either = 0;
+    int onlyOne = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        either += a[i] || b[i];
+        onlyOne += a[i] != b[i];
+    }
+    return either ? double(onlyOne) / either : 0;
+}
+
+const int kPushLikeButtons[] = {calc::IDC_MODE_UNIVERSAL,
+                                calc::IDC_MODE_PROFIT,
+                                calc::IDC_MODE_LEVERAGE,
+                                calc::IDC_MODE_OPENPOS,
+                                calc::IDC_MODE_STOPLOSS,
+                                calc::IDC_MODE_TAKEPROFIT,
+                                calc::IDC_MODE_LOTS,
+                                calc::IDC_MODE_LOSS,
+                                calc::IDC_BUY,
+                                calc::IDC_SELL};
+
+// Each mode button and Buy and Sell, checked against unchecked: at least 3:1
+// (the non-text contrast threshold) at every point of their faces, and the
+// checked face one colour; every caption, checked or not, at least 4.5:1
+// against its face. Returns the least of each of the three contrasts.
+LooksTest::Figures LooksTest::ExpectButtonsReadable()
+{
+    Figures least;
+    for (const int id : kPushLikeButtons) {
+        QPushButton* b = Button(id);
+        const bool wasChecked = b->isChecked();
+        b->setChecked(false);
+        const QImage off = Picture(b);
+        b->setChecked(true);
+        const QImage on = Picture(b);
+        b->setChecked(wasChecked);
+        const std::vector<QRgb> onFace = Face(on);
+        const double apart = LeastContrast(onFace, Face(off));
+        EXPECT_GE(apart, 3.0) << id;
+        EXPECT_EQ(std::count(onFace.begin(), onFace.end(), onFace.front()), 5) << id;
+        EXPECT_GE(CaptionContrast(on), 4.5) << id;
+        EXPECT_GE(CaptionContrast(off), 4.5) << id;
+        least.checkedAgainstUnchecked = std::min(least.checkedAgainstUnchecked, apart);
+        least.checkedCaption = std::min(least.checkedCaption, CaptionContrast(on));
+        least.uncheckedCaption = std::min(least.uncheckedCaption, CaptionContrast(off));
+    }
+    return least;
+}
+
+// The Top button's pin, not pinned and pinned: at least 3:1 against the face
+// in both, and the two told apart by their shapes too (at least a third of
+// what they draw is drawn by one of them only). The state in force is kept.
+void LooksTest::ExpectPinReadable(Figures& figures)
+{
+    const bool wasTopMost = Dlg().TopMost();
+    DrawnPin pin[2]; // not pinned, pinned
+    for (int i = 0; i < 2; ++i) {
+        if (Dlg().TopMost() != (i == 1))
+            Click(calc::IDC_TOP);
+        pin[i] = PinPicture(Button(calc::IDC_TOP));
+        EXPECT_GE(PinContrast(pin[i]), 3.0) << (i ? "pinned" : "not pinned");
+    }
+    if (Dlg().TopMost() != wasTopMost)
+        Click(calc::IDC_TOP);
+    EXPECT_GE(ShapeDifference(PinShape(pin[0]), PinShape(pin[1])), 1.0 / 3);
+    figures.pinNotPinned = PinContrast(pin[0]);
+    figures.pinPinned = PinContrast(pin[1]);
+}
+
+void LooksTest::ExpectEveryStateReadable()
+{
+    Figures figures = ExpectButtonsReadable();
+    ExpectPinReadable(figures);
+    std::printf("%s: checked against unchecked %.2f; captions %.2f checked, %.2f unchecked; "
+                "pin %.2f not pinned, %.2f pinned\n",
+                GetParam().tag, figures.checkedAgainstUnchecked, figures.checkedCaption,
+                figures.uncheckedCaption, figures.pinNotPinned, figures.pinPinned);
+}
+
+TEST_P(LooksTest, EveryButtonStateIsReadable)
+{
+    Start();
+    ExpectEveryStateReadable();
+}
+
+// A palette change while the program runs (the desktop switched between light
+// and dark) is followed at once.
+TEST_P(LooksTest, ButtonLooksFollowAPaletteChange)
+{
+    QApplication::setPalette(
+        PaletteOf(GetParam().shade == Shade::Light ? Shade::Dark : Shade::Light));
+    Start();
+    QApplication::setPalette(PaletteOf(GetParam().shade));
+    QApplication::processEvents(); // delivers the change to every window
+    ExpectEveryStateReadable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LooksTest, ::testing::ValuesIn(kLooks), qvtest::RowTag());
 
 // --- A figure too long for its field -----------------------------------------------
 

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -442,13 +443,14 @@ TEST(AboutBox, ShowsNameVersionMakerAndPicture)
 struct IconCase {
     const char* tag;
     int id;
+    res::Face face = res::Face::Light;
 };
 
 class Icons : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(Icons, DrawnAtEverySizeOnATransparentGround)
 {
-    const QIcon icon = res::LoadIconResource(GetParam().id);
+    const QIcon icon = res::LoadIconResource(GetParam().id, GetParam().face);
     ASSERT_FALSE(icon.isNull());
     // The windows show them at 16 to 32 pixels with the usual fonts, on normal
     // and double-density screens; the largest picture is 64 pixels.
@@ -474,12 +476,15 @@ TEST_P(Icons, DrawnAtEverySizeOnATransparentGround)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ids, Icons,
-                         ::testing::Values(IconCase{"application", res::IDR_MAINFRAME},
-                                           IconCase{"pin_unpinned", res::IDI_NOT_TOPMOST},
-                                           IconCase{"pin_pinned", res::IDI_TOPMOST},
-                                           IconCase{"about", res::IDI_ABOUT}),
-                         qvtest::RowTag());
+INSTANTIATE_TEST_SUITE_P(
+    Ids, Icons,
+    ::testing::Values(IconCase{"application", res::IDR_MAINFRAME},
+                      IconCase{"pin_unpinned", res::IDI_NOT_TOPMOST},
+                      IconCase{"pin_pinned", res::IDI_TOPMOST},
+                      IconCase{"pin_unpinned_on_dark", res::IDI_NOT_TOPMOST, res::Face::Dark},
+                      IconCase{"pin_pinned_on_dark", res::IDI_TOPMOST, res::Face::Dark},
+                      IconCase{"about", res::IDI_ABOUT}),
+    qvtest::RowTag());
 
 TEST(IconPins, UnpinnedAndPinnedDiffer)
 {
@@ -489,6 +494,39 @@ TEST(IconPins, UnpinnedAndPinnedDiffer)
         const QImage pinned =
             res::LoadIconResource(res::IDI_TOPMOST).pixmap(QSize(size, size), 1.0).toImage();
         EXPECT_NE(flat, pinned) << size;
+    }
+}
+
+// On a dark face each pin is the same drawing at every size: the same pixels
+// drawn, its black outline white (but for a shade where the larger, smoothed
+// pictures blend it with the blue).
+TEST(IconPins, OnADarkFaceTheSameDrawingsOutlinedInWhite)
+{
+    for (const int id : {res::IDI_NOT_TOPMOST, res::IDI_TOPMOST}) {
+        const QIcon light = res::LoadIconResource(id, res::Face::Light);
+        const QIcon dark = res::LoadIconResource(id, res::Face::Dark);
+        ASSERT_EQ(dark.availableSizes(), light.availableSizes()) << id;
+        for (const QSize& size : light.availableSizes()) {
+            SCOPED_TRACE(testing::Message() << id << " at " << size.width() << " px");
+            const QImage l =
+                light.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage d =
+                dark.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(d.size(), l.size());
+            int outline = 0;
+            for (int y = 0; y < l.height(); ++y)
+                for (int x = 0; x < l.width(); ++x) {
+                    ASSERT_EQ(qAlpha(d.pixel(x, y)), qAlpha(l.pixel(x, y))) << x << "," << y;
+                    if (l.pixel(x, y) == qRgba(0, 0, 0, 255)) {
+                        ++outline;
+                        EXPECT_GE(std::min({qRed(d.pixel(x, y)), qGreen(d.pixel(x, y)),
+                                            qBlue(d.pixel(x, y))}),
+                                  0xf0)
+                            << x << "," << y;
+                    }
+                }
+            EXPECT_GT(outline, 0);
+        }
     }
 }
 
