@@ -140,7 +140,7 @@ void ParseWindowPosText(std::string_view bytes, int& left, int& top)
 
 bool SaveWindowPos(const std::string& path, int left, int top, std::string* error)
 {
-    return ReplaceFileAtomically(path, FormatWindowPos(left, top), error);
+    return ReplaceFileAtomically(path, FormatWindowPos(left, top), error) == ReplaceOutcome::Ok;
 }
 
 bool LoadWindowPos(const std::string& path, int& left, int& top)
@@ -192,7 +192,7 @@ bool SaveStateData(const std::string& path, int templateIndex, bool topMost, boo
         old.size() > bytes.size()) {
         bytes += std::string_view(old).substr(bytes.size());
     }
-    return ReplaceFileAtomically(path, bytes, error);
+    return ReplaceFileAtomically(path, bytes, error) == ReplaceOutcome::Ok;
 }
 
 bool LoadStateData(const std::string& path, int& templateIndex, bool& topMost, bool& panelHidden)

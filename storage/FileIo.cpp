@@ -1,5 +1,6 @@
 #include "storage/FileIo.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -252,12 +253,12 @@ std::string FileErrorText(const std::string& path, std::string_view what, int er
     return text;
 }
 
-ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes,
-                          std::string* error)
+ReadOutcome ReadFileInPieces(const std::string& path,
+                             const std::function<bool(std::string_view piece)>& take,
+                             std::uint64_t sizeLimit, std::string* error)
 {
-    bytes.clear();
     // Non-blocking, so a FIFO with no writer cannot hold the open.
-    FileDescriptor fd(OpenFile(path, O_RDONLY | O_NONBLOCK));
+    const FileDescriptor fd(OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (!fd.IsOpen()) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) {
@@ -284,55 +285,101 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
         SetNotRegular(error, path);
         return ReadOutcome::Failed;
     }
-
-    // Size the buffer from the file's length (one byte more, to meet the end
-    // of the file at once), but read until the end whatever that length said.
-    std::size_t size = 4096;
-    if (st.st_size > 0) {
-        size = static_cast<std::size_t>(st.st_size) + 1;
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (size > sizeLimit) {
+        return ReadOutcome::TooLarge;
     }
-    bytes.resize(size < maxBytes ? size : maxBytes);
-    std::size_t used = 0;
-    while (used < maxBytes) {
-        if (used == bytes.size()) {
-            const std::size_t grown = bytes.size() > maxBytes / 2 ? maxBytes : bytes.size() * 2;
-            bytes.resize(grown);
-        }
-        const ssize_t n = ::read(fd.Get(), bytes.data() + used, bytes.size() - used);
+
+    // A piece as large as the file (one byte more meets its end at once, or
+    // sees it grow), at most 1 MiB; the file is read to its end whatever its
+    // length said.
+    std::string piece(
+        static_cast<std::size_t>(std::clamp<std::uint64_t>(size + 1, 4096, std::uint64_t{1} << 20)),
+        '\0');
+    std::uint64_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), piece.data(), piece.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            bytes.clear();
             SetError(error, path, "cannot read", errno);
             return ReadOutcome::Failed;
         }
         if (n == 0) {
-            break;
+            return ReadOutcome::Ok;
         }
-        used += static_cast<std::size_t>(n);
+        total += static_cast<std::uint64_t>(n);
+        if (total > sizeLimit) {
+            return ReadOutcome::TooLarge;
+        }
+        if (!take(std::string_view(piece.data(), static_cast<std::size_t>(n)))) {
+            return ReadOutcome::Ok;
+        }
     }
-    bytes.resize(used);
-    return ReadOutcome::Ok;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                           bool durable)
+ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes,
+                          std::string* error)
+{
+    bytes.clear();
+    const ReadOutcome outcome = ReadFileInPieces(
+        path,
+        [&bytes, maxBytes](std::string_view piece) {
+            bytes.append(piece.substr(0, maxBytes - bytes.size()));
+            return bytes.size() < maxBytes;
+        },
+        kNoSizeLimit, error);
+    if (outcome != ReadOutcome::Ok) {
+        bytes.clear();
+    }
+    return outcome;
+}
+
+namespace {
+
+// The file a replacement of `path` writes, links followed, and what is there
+// now; anything but Ok when something stands in the way.
+struct ReplaceTarget {
+    std::string path;
+    bool exists = false;
+    struct stat st {};
+};
+
+ReplaceOutcome FindReplaceTarget(const std::string& path, ReplaceTarget& target, std::string* error)
 {
     // A link stays a link: the file it points to is the one replaced.
-    std::string target;
-    if (int err = 0; !FollowLinks(path, target, err)) {
+    if (int err = 0; !FollowLinks(path, target.path, err)) {
         SetError(error, path, "cannot follow the link", err);
-        return false;
+        return ReplaceOutcome::Failed;
     }
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+    target.exists = ::stat(target.path.c_str(), &target.st) == 0;
+    if (target.exists && S_ISREG(target.st.st_mode) && (target.st.st_mode & S_IWUSR) == 0) {
         if (error != nullptr) {
             *error = path + ": the file is read-only";
         }
-        return false;
+        return ReplaceOutcome::ReadOnly;
     }
+    return ReplaceOutcome::Ok;
+}
+
+} // namespace
+
+ReplaceOutcome CheckReplace(const std::string& path, std::string* error)
+{
+    ReplaceTarget target;
+    return FindReplaceTarget(path, target, error);
+}
+
+ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                     std::string* error, bool durable)
+{
+    ReplaceTarget found;
+    if (const ReplaceOutcome outcome = FindReplaceTarget(path, found, error);
+        outcome != ReplaceOutcome::Ok) {
+        return outcome;
+    }
+    const std::string& target = found.path;
 
     // What an earlier process left when it ended part-way goes first.
     RemoveStaleTemporariesOf(target);
@@ -352,14 +399,14 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
     }
     if (!fd.IsOpen()) {
         SetError(error, path, "cannot create a temporary file beside it", errno);
-        return false;
+        return ReplaceOutcome::Failed;
     }
     Step(WriteStep::Opened);
 
     // Keep the permission bits of the file being replaced; a new file gets
     // 0666 less the umask, as any other file would.
-    if (exists && S_ISREG(st.st_mode)) {
-        ::fchmod(fd.Get(), st.st_mode & 07777);
+    if (found.exists && S_ISREG(found.st.st_mode)) {
+        ::fchmod(fd.Get(), found.st.st_mode & 07777);
     }
 
     std::optional<StepFailure> failed = WriteFlushClose(fd, bytes, durable);
@@ -370,13 +417,13 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
         fd.Close();
         ::unlink(temp.c_str());
         SetError(error, path, failed->what, failed->err);
-        return false;
+        return ReplaceOutcome::Failed;
     }
     Step(WriteStep::Renamed);
     if (durable) {
         SyncFolderOf(target);
     }
-    return true;
+    return ReplaceOutcome::Ok;
 }
 
 int RemoveStaleTemporaryFiles(const std::string& path)

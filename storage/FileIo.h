@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -11,32 +13,56 @@
 namespace storage {
 
 enum class ReadOutcome {
-    Ok,      // the bytes were read
-    Missing, // there is no file at the path (nor, perhaps, its folder)
-    Failed,  // something is there but could not be opened or read
+    Ok,       // the bytes were read
+    Missing,  // there is no file at the path (nor, perhaps, its folder)
+    Failed,   // something is there but could not be opened or read
+    TooLarge, // the file is longer than the caller's size limit: not read
 };
 
-// Reads the file from its start, at most `maxBytes` bytes (all of it by
-// default). Only a regular file is read (links followed): a FIFO, device,
-// folder or socket is Failed at once, without waiting on it. On Failed,
-// `error` (when given) names the file and the reason.
+inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
+
+// The one reader of files: reads a regular file from its start and hands its
+// bytes to `take`, in order, in pieces as large as the file but at most 1 MiB
+// (a small file costs no more memory than its length, a large one is never
+// held whole here), until the end of the file or until `take` returns false.
+// Only a regular file is read (links followed): a FIFO, device, folder or
+// socket is Failed at once, without waiting on it. A file longer than
+// `sizeLimit` is TooLarge: not read at all, or no further once it has grown
+// past the limit while being read. On Failed, `error` (when given) names the
+// file and the reason.
+ReadOutcome ReadFileInPieces(const std::string& path,
+                             const std::function<bool(std::string_view piece)>& take,
+                             std::uint64_t sizeLimit = kNoSizeLimit, std::string* error = nullptr);
+
+// Reads the file from its start into `bytes`, at most `maxBytes` bytes (all
+// of it by default), as ReadFileInPieces reads it. `bytes` is empty unless Ok.
 ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes,
                           std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
                           std::string* error = nullptr);
+
+enum class ReplaceOutcome {
+    Ok,       // replaced (from CheckReplace: nothing stands in the way)
+    ReadOnly, // its owner made the file read-only (no owner write bit): left as it is
+    Failed,   // nothing was written; the old file is untouched
+};
 
 // Replaces the file with `bytes` so that it holds either its old content or
 // the new one, never a mix: the bytes go to a temporary file in the same
 // folder, which is flushed to disk and then renamed over the file. A path that
 // is a symbolic link is followed: the file it points to is replaced where it
-// lives and the link stays. An existing file's permission bits are kept; one
-// its owner made read-only (no owner write bit) is not replaced (false, and
-// `error` says the file is read-only). On failure the temporary file is
-// removed, the old file is untouched, and `error` names the file and the
-// failing step.
+// lives and the link stays. An existing file's permission bits are kept.
+// Anything but Ok leaves the old file untouched and no temporary file behind,
+// and `error` names the file and the reason (or the failing step).
 // With `durable` false the flushes to disk are left to the system: for a file
 // whose content can always be made again (the default templates).
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
-                           std::string* error = nullptr, bool durable = true);
+ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                     std::string* error = nullptr, bool durable = true);
+
+// What ReplaceFileAtomically would find standing in the way of replacing the
+// file at `path`, checked the same way before it writes anything: Ok when
+// nothing does. Lets a caller that must do something first (keep a copy of
+// the old content) know that the replacement will not be refused.
+ReplaceOutcome CheckReplace(const std::string& path, std::string* error = nullptr);
 
 enum class CreateOutcome {
     Created,

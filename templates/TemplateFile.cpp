@@ -2,13 +2,6 @@
 
 #include "storage/FileIo.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace tmpl {
 
 namespace {
@@ -74,11 +67,6 @@ class LineSplitter {
     bool m_anyLineEnd = false;
 };
 
-std::uint64_t RotateLeft(std::uint64_t x, unsigned r)
-{
-    return (x << r) | (x >> (64 - r));
-}
-
 } // namespace
 
 const std::string_view kDefaultTemplates =
@@ -111,57 +99,9 @@ std::string TemplateFileText(const TemplateList& list)
 
 // --- Digests -------------------------------------------------------------------
 
-void DigestBuilder::Mix(std::uint64_t word)
+storage::ContentDigest ListDigest(const TemplateList& list)
 {
-    m_a = (m_a ^ word) * 0x9E3779B97F4A7C15u;
-    m_a ^= m_a >> 29;
-    m_b = RotateLeft(m_b + word * 0xC2B2AE3D27D4EB4Fu, 31) * 0x165667B19E3779F9u;
-}
-
-void DigestBuilder::Add(std::string_view bytes)
-{
-    m_size += bytes.size();
-    while (m_pendingCount != 0 && !bytes.empty()) {
-        m_pending[m_pendingCount++] = static_cast<unsigned char>(bytes.front());
-        bytes.remove_prefix(1);
-        if (m_pendingCount == 8) {
-            std::uint64_t word;
-            std::memcpy(&word, m_pending, 8);
-            Mix(word);
-            m_pendingCount = 0;
-        }
-    }
-    while (bytes.size() >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data(), 8);
-        Mix(word);
-        bytes.remove_prefix(8);
-    }
-    for (const char c : bytes) {
-        m_pending[m_pendingCount++] = static_cast<unsigned char>(c);
-    }
-}
-
-ContentDigest DigestBuilder::Result() const
-{
-    DigestBuilder last = *this;
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, m_pending, m_pendingCount);
-    last.Mix(tail);
-    last.Mix(m_size);
-    return {m_size, last.m_a ^ (last.m_a >> 31), last.m_b ^ (last.m_b >> 33)};
-}
-
-ContentDigest DigestOf(std::string_view bytes)
-{
-    DigestBuilder builder;
-    builder.Add(bytes);
-    return builder.Result();
-}
-
-ContentDigest ListDigest(const TemplateList& list)
-{
-    DigestBuilder builder;
+    storage::DigestBuilder builder;
     for (const std::string& line : list) {
         builder.Add(line);
         builder.Add(kCrLf);
@@ -175,68 +115,32 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list)
 {
     list.clear();
     TemplateFileRead read;
-    int fd;
-    do {
-        // Non-blocking, so that a pipe or device at the path cannot hold up
-        // the open; anything but a regular file is refused below.
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        const int err = errno;
-        read.missing = err == ENOENT || err == ENOTDIR;
-        read.error = storage::FileErrorText(path, "cannot open", err);
-        return read;
-    }
-    const auto fail = [&](LoadStatus status, std::string error) {
-        ::close(fd);
-        list.clear();
-        list.shrink_to_fit();
-        read.status = status;
-        read.error = std::move(error);
-        return read;
-    };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        return fail(LoadStatus::Unreadable, storage::FileErrorText(path, "cannot examine", errno));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        return fail(LoadStatus::Unreadable, path + ": not a regular file");
-    }
-    const std::string tooLarge = path + ": larger than " +
-                                 storage::IntText(kTemplateFileSizeLimit >> 20) +
-                                 " MiB, the most a template file may hold";
-    if (static_cast<std::uint64_t>(st.st_size) > kTemplateFileSizeLimit) {
-        return fail(LoadStatus::TooLarge, tooLarge);
-    }
-
     // In pieces: the templates are the only copy of the text kept.
     LineSplitter splitter(list);
-    DigestBuilder digest;
-    // A piece as large as the file (one more byte sees it grow), at most 1 MiB.
-    const auto pieceSize = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(st.st_size) + 1,
-                                                     4096, std::uint64_t{1} << 20);
-    std::string piece(static_cast<std::size_t>(pieceSize), '\0');
-    std::uint64_t total = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, piece.data(), piece.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(LoadStatus::Unreadable, storage::FileErrorText(path, "cannot read", errno));
-        }
-        if (n == 0) {
-            break;
-        }
-        total += static_cast<std::uint64_t>(n);
-        if (total > kTemplateFileSizeLimit) {
-            return fail(LoadStatus::TooLarge, tooLarge);
-        }
-        const std::string_view bytes(piece.data(), static_cast<std::size_t>(n));
-        digest.Add(bytes);
-        splitter.Add(bytes);
+    storage::DigestBuilder digest;
+    const storage::ReadOutcome outcome = storage::ReadFileInPieces(
+        path,
+        [&](std::string_view piece) {
+            digest.Add(piece);
+            splitter.Add(piece);
+            return true;
+        },
+        kTemplateFileSizeLimit, &read.error);
+    switch (outcome) {
+    case storage::ReadOutcome::Ok: break;
+    case storage::ReadOutcome::Missing: read.missing = true; [[fallthrough]];
+    case storage::ReadOutcome::Failed:
+        list.clear();
+        list.shrink_to_fit();
+        return read;
+    case storage::ReadOutcome::TooLarge:
+        list.clear();
+        list.shrink_to_fit();
+        read.status = LoadStatus::TooLarge;
+        read.error = path + ": larger than " + storage::IntText(kTemplateFileSizeLimit >> 20) +
+                     " MiB, the most a template file may hold";
+        return read;
     }
-    ::close(fd);
     read.digest = digest.Result();
     read.dropsBytes = splitter.DropsBytes();
     if (list.empty()) {
@@ -252,7 +156,8 @@ LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list)
 {
     // The default text can always be written again, so the first run does not
     // wait for it to reach the disk.
-    const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates, nullptr, false);
+    const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates, nullptr, false) ==
+                         storage::ReplaceOutcome::Ok;
     ParseTemplateText(kDefaultTemplates, list);
     return created ? LoadStatus::Created : LoadStatus::CreateFailed;
 }
@@ -274,7 +179,8 @@ bool SaveTemplates(const std::string& path, const TemplateList& list, std::strin
             return false;
         }
     }
-    return storage::ReplaceFileAtomically(path, TemplateFileText(list), error);
+    return storage::ReplaceFileAtomically(path, TemplateFileText(list), error) ==
+           storage::ReplaceOutcome::Ok;
 }
 
 } // namespace tmpl

@@ -2,6 +2,7 @@
 // Reading also takes lines ended by LF alone (what Linux editors write).
 #pragma once
 
+#include "storage/ContentDigest.h"
 #include "templates/TemplateLine.h"
 
 #include <cstdint>
@@ -25,30 +26,8 @@ bool ParseTemplateText(std::string_view text, TemplateList& list);
 // The file's text for a list: every line followed by CR LF.
 std::string TemplateFileText(const TemplateList& list);
 
-// What tells two contents apart: the length and a 128-bit digest of the bytes.
-struct ContentDigest {
-    std::uint64_t size = 0;
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    bool operator==(const ContentDigest&) const = default;
-};
-// Builds the digest of bytes given in any number of pieces.
-class DigestBuilder {
-  public:
-    void Add(std::string_view bytes);
-    ContentDigest Result() const;
-
-  private:
-    void Mix(std::uint64_t word);
-    std::uint64_t m_size = 0;
-    std::uint64_t m_a = 0x243F6A8885A308D3u;
-    std::uint64_t m_b = 0x13198A2E03707344u;
-    unsigned char m_pending[8] = {};
-    unsigned m_pendingCount = 0;
-};
-ContentDigest DigestOf(std::string_view bytes);
 // The digest of TemplateFileText(list), without building that text.
-ContentDigest ListDigest(const TemplateList& list);
+storage::ContentDigest ListDigest(const TemplateList& list);
 
 enum class LoadStatus {
     Loaded,       // the file was read and held at least one template
@@ -63,7 +42,7 @@ enum class LoadStatus {
 struct TemplateFileRead {
     LoadStatus status = LoadStatus::Unreadable; // never Created or CreateFailed
     bool missing = false;                       // nothing at the path
-    ContentDigest digest;                       // of the bytes read (Loaded, NoTemplate)
+    storage::ContentDigest digest;              // of the bytes read (Loaded, NoTemplate)
     // Bytes that no line of the list holds: text after the last line end, or
     // from a zero byte on. Writing the list back would lose them.
     bool dropsBytes = false;

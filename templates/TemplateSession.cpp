@@ -34,14 +34,6 @@ bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string
     return false;
 }
 
-// True when the file at `path` exists and its owner may not write it: the
-// owner's way of saying it must stay as it is.
-bool IsReadOnlyFile(const std::string& path)
-{
-    unsigned mode = 0;
-    return storage::FilePermissions(path, mode) && (mode & 0200u) == 0;
-}
-
 } // namespace
 
 TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& list)
@@ -52,7 +44,7 @@ TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& l
         session.status = CreateDefaultTemplates(path, list);
         if (session.status == LoadStatus::Created) {
             session.knowsFile = true;
-            session.fileDigest = DigestOf(kDefaultTemplates);
+            session.fileDigest = storage::DigestOf(kDefaultTemplates);
         }
     } else {
         session.status = read.status;
@@ -114,13 +106,18 @@ CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSessi
     if (onDisk == storage::ReadOutcome::Failed) {
         return refuse(error);
     }
-    if (IsReadOnlyFile(path)) {
+    // What would refuse the replacement refuses it before any copy is made.
+    switch (storage::CheckReplace(path, &error)) {
+    case storage::ReplaceOutcome::Ok: break;
+    case storage::ReplaceOutcome::ReadOnly:
         return refuse(path + " is read-only (its owner may not write it), so it was not replaced");
+    case storage::ReplaceOutcome::Failed: return refuse(error);
     }
     if (onDisk == storage::ReadOutcome::Ok) {
         // A file that start-up found missing, or whose content has changed since.
-        report.changedElsewhere = session.knowsFile ? DigestOf(current) != session.fileDigest
-                                                    : session.status == LoadStatus::CreateFailed;
+        report.changedElsewhere = session.knowsFile
+                                      ? storage::DigestOf(current) != session.fileDigest
+                                      : session.status == LoadStatus::CreateFailed;
         if ((report.changedElsewhere || session.fileProtected) &&
             !KeepBackupCopy(path, current, report.backupPath, error)) {
             return refuse(error);

@@ -21,9 +21,9 @@ struct TemplateSession {
     // The content start-up read or wrote (status Loaded, NoTemplate, Created);
     // the close tells by it whether another writer replaced the file since.
     bool knowsFile = false;
-    ContentDigest fileDigest;
+    storage::ContentDigest fileDigest;
     // The list as start-up left it: the close writes only when it changed.
-    ContentDigest listDigest;
+    storage::ContentDigest listDigest;
     // Why the file could not be used (empty when it could).
     std::string unusableReason;
 };

@@ -19,6 +19,8 @@
 
 namespace {
 
+using storage::ReplaceOutcome;
+
 // Sets the umask for one test and gives the old one back.
 class Umask {
   public:
@@ -273,7 +275,8 @@ TEST_P(ReplaceThroughLink, ReplacesTheTargetWhereItLivesAndKeepsTheLink)
     }
 
     std::string error;
-    ASSERT_TRUE(storage::ReplaceFileAtomically(link, "new content", &error)) << error;
+    ASSERT_EQ(storage::ReplaceFileAtomically(link, "new content", &error), ReplaceOutcome::Ok)
+        << error;
     EXPECT_TRUE(IsLink(link));
     EXPECT_EQ(qvtest::ReadBytes(target), "new content");
     EXPECT_EQ(qvtest::ReadBytes(link), "new content");
@@ -303,7 +306,7 @@ TEST(ReplaceFileAtomically, LinkLoopIsAFailureNamingTheFile)
     const std::string path = dir.File("pos.dat");
     ASSERT_EQ(::symlink("pos.dat", path.c_str()), 0);
     std::string error;
-    EXPECT_FALSE(storage::ReplaceFileAtomically(path, "x", &error));
+    EXPECT_EQ(storage::ReplaceFileAtomically(path, "x", &error), ReplaceOutcome::Failed);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_TRUE(IsLink(path));
     EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"pos.dat"});
@@ -334,7 +337,8 @@ TEST_P(ReplaceReadOnly, LeavesTheFileAndSaysItIsReadOnly)
         ASSERT_EQ(::symlink("template.dat", path.c_str()), 0);
     }
     std::string error;
-    EXPECT_FALSE(storage::ReplaceFileAtomically(path, "new", &error));
+    EXPECT_EQ(storage::CheckReplace(path), ReplaceOutcome::ReadOnly);
+    EXPECT_EQ(storage::ReplaceFileAtomically(path, "new", &error), ReplaceOutcome::ReadOnly);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find("read-only"), std::string::npos) << error;
     EXPECT_EQ(qvtest::ReadBytes(file), "kept");
@@ -355,7 +359,8 @@ TEST(ReplaceFileAtomically, OwnerWritableFileIsReplacedKeepingItsMode)
     const std::string file = dir.File("template.dat");
     qvtest::WriteBytes(file, "old");
     ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
-    ASSERT_TRUE(storage::ReplaceFileAtomically(file, "new"));
+    EXPECT_EQ(storage::CheckReplace(file), ReplaceOutcome::Ok);
+    ASSERT_EQ(storage::ReplaceFileAtomically(file, "new"), ReplaceOutcome::Ok);
     EXPECT_EQ(ModeOf(file), 0200u);
     ::chmod(file.c_str(), 0600);
     EXPECT_EQ(qvtest::ReadBytes(file), "new");
@@ -415,7 +420,7 @@ TEST_P(KilledSave, NeverTearsTheFileAndLeavesNothingBehind)
     EXPECT_EQ(qvtest::Entries(dir.Path()).size(), c.leftTemporary ? 2u : 1u);
 
     std::string error;
-    ASSERT_TRUE(storage::ReplaceFileAtomically(path, "next", &error)) << error;
+    ASSERT_EQ(storage::ReplaceFileAtomically(path, "next", &error), ReplaceOutcome::Ok) << error;
     EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"template.dat"});
     EXPECT_EQ(qvtest::ReadBytes(path), "next");
 }
