@@ -23,6 +23,8 @@
 #include "templates/TemplateFile.h"
 #include "templates/TemplateSession.h"
 
+#include "TempFolder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -104,24 +106,17 @@ void CheckParts(std::string_view data)
 
 // --- Files ------------------------------------------------------------------------
 
-const std::string& Folder()
+// The folder of this run, removed when the process ends normally.
+const qvtest::TempFolder& Folder()
 {
-    static const std::string folder = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") +
-                              "/qv-fuzz-templates-XXXXXX";
-        Check(::mkdtemp(pattern.data()) != nullptr);
-        return pattern;
-    }();
+    static const qvtest::TempFolder folder("qv-fuzz-templates");
     return folder;
 }
-
-void RemoveFolder();
 
 std::vector<std::string> Entries()
 {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(Folder().c_str());
+    DIR* dir = ::opendir(Folder().Path().c_str());
     Check(dir != nullptr);
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
@@ -131,21 +126,6 @@ std::vector<std::string> Entries()
     }
     ::closedir(dir);
     return names;
-}
-
-void EmptyFolder()
-{
-    for (const std::string& name : Entries()) {
-        const std::string path = Folder() + "/" + name;
-        ::chmod(path.c_str(), 0644);
-        Check(::unlink(path.c_str()) == 0);
-    }
-}
-
-void RemoveFolder()
-{
-    EmptyFolder();
-    ::rmdir(Folder().c_str());
 }
 
 void Write(const std::string& path, std::string_view bytes)
@@ -193,11 +173,8 @@ void CheckRun(std::string_view input)
     const bool readOnly = (flags & 16u) != 0;
     const bool backupTaken = (flags & 32u) != 0;
 
-    const std::string path = Folder() + "/template.dat";
-    // Registered after the folder's name, so that it runs while the name lives.
-    static const bool removedAtExit = std::atexit(RemoveFolder) == 0;
-    Check(removedAtExit);
-    EmptyFolder();
+    const std::string path = Folder().File("template.dat");
+    Folder().Empty();
     if (fileAtStart) {
         Write(path, atStart);
     }

@@ -14,27 +14,6 @@ namespace fs = std::filesystem;
 
 namespace qvtest {
 
-TempFolder::TempFolder()
-{
-    const char* home = std::getenv("XDG_DATA_HOME");
-    std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/case-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    m_path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    // Give back permissions a test took away, so everything can be removed.
-    for (auto it = fs::recursive_directory_iterator(m_path, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(m_path, ec);
-}
-
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -1,31 +1,16 @@
-// Helpers for the file tests: a fresh folder per test under the run's
-// temporary data home, whole-file reads and writes, and a file size limit to
-// make writes fail at a chosen byte.
+// Helpers for the file tests: a fresh folder per test (TempFolder, made
+// under the run's private data home), whole-file reads and writes, and a file
+// size limit to make writes fail at a chosen byte.
 #pragma once
 
+#include "TempFolder.h"
+
 #include <cstddef>
-#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qvtest {
-
-// A new empty folder under $XDG_DATA_HOME (set by the test main to a
-// temporary folder), removed with everything in it at the end of the test.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::string File(std::string_view name) const { return m_path + "/" + std::string(name); }
-
-  private:
-    std::string m_path;
-};
 
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, std::string_view bytes);
