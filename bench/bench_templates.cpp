@@ -2,6 +2,7 @@
 // in a temporary folder. The save includes the flush to disk and the rename.
 // Goal: load and save together within 50 ms.
 #include "templates/TemplateFile.h"
+#include "templates/TemplateSession.h"
 
 #include "TempFolder.h"
 
@@ -46,7 +47,7 @@ void LoadTemplates100k(benchmark::State& state)
     }
     tmpl::TemplateList list;
     for (auto _ : state) {
-        if (tmpl::LoadTemplates(path, list) != tmpl::LoadStatus::Loaded) {
+        if (tmpl::LoadTemplatesForSession(path, list).status != tmpl::LoadStatus::Loaded) {
             state.SkipWithError("load failed");
             break;
         }
@@ -65,7 +66,7 @@ void LoadAndSaveTemplates100k(benchmark::State& state)
     }
     tmpl::TemplateList list;
     for (auto _ : state) {
-        if (tmpl::LoadTemplates(path, list) != tmpl::LoadStatus::Loaded ||
+        if (tmpl::LoadTemplatesForSession(path, list).status != tmpl::LoadStatus::Loaded ||
             !tmpl::SaveTemplates(path, list)) {
             state.SkipWithError("load or save failed");
             break;

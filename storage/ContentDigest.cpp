@@ -1,5 +1,6 @@
 #include "storage/ContentDigest.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace storage {
@@ -22,16 +23,23 @@ void DigestBuilder::Mix(std::uint64_t word)
 
 void DigestBuilder::Add(std::string_view bytes)
 {
+    if (bytes.empty()) {
+        return;
+    }
     m_size += bytes.size();
-    while (m_pendingCount != 0 && !bytes.empty()) {
-        m_pending[m_pendingCount++] = static_cast<unsigned char>(bytes.front());
-        bytes.remove_prefix(1);
-        if (m_pendingCount == 8) {
-            std::uint64_t word;
-            std::memcpy(&word, m_pending, 8);
-            Mix(word);
-            m_pendingCount = 0;
+    if (m_pendingCount != 0) {
+        // First fill the word that the last piece left unfinished.
+        const std::size_t take = std::min<std::size_t>(8 - m_pendingCount, bytes.size());
+        std::memcpy(m_pending + m_pendingCount, bytes.data(), take);
+        m_pendingCount += static_cast<unsigned>(take);
+        bytes.remove_prefix(take);
+        if (m_pendingCount < 8) {
+            return;
         }
+        std::uint64_t word;
+        std::memcpy(&word, m_pending, 8);
+        Mix(word);
+        m_pendingCount = 0;
     }
     while (bytes.size() >= 8) {
         std::uint64_t word;
@@ -39,8 +47,9 @@ void DigestBuilder::Add(std::string_view bytes)
         Mix(word);
         bytes.remove_prefix(8);
     }
-    for (const char c : bytes) {
-        m_pending[m_pendingCount++] = static_cast<unsigned char>(c);
+    if (!bytes.empty()) {
+        std::memcpy(m_pending, bytes.data(), bytes.size());
+        m_pendingCount = static_cast<unsigned>(bytes.size());
     }
 }
 

@@ -26,6 +26,17 @@ void Step(WriteStep step)
     }
 }
 
+// "<path>: <what>: <strerror(err)>".
+std::string FileErrorText(const std::string& path, std::string_view what, int err)
+{
+    std::string text = path;
+    text += ": ";
+    text += what;
+    text += ": ";
+    text += std::strerror(err);
+    return text;
+}
+
 void SetError(std::string* error, const std::string& path, std::string_view what, int err)
 {
     if (error != nullptr) {
@@ -241,16 +252,6 @@ std::string IntText(long long value)
     char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
-}
-
-std::string FileErrorText(const std::string& path, std::string_view what, int err)
-{
-    std::string text = path;
-    text += ": ";
-    text += what;
-    text += ": ";
-    text += std::strerror(err);
-    return text;
 }
 
 ReadOutcome ReadFileInPieces(const std::string& path,

@@ -100,7 +100,4 @@ void SetWriteStepHook(void (*hook)(WriteStep));
 // Decimal text of an integer, independent of the process locale.
 std::string IntText(long long value);
 
-// "<path>: <what>: <strerror(err)>".
-std::string FileErrorText(const std::string& path, std::string_view what, int err);
-
 } // namespace storage

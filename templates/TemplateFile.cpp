@@ -162,12 +162,6 @@ LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list)
     return created ? LoadStatus::Created : LoadStatus::CreateFailed;
 }
 
-LoadStatus LoadTemplates(const std::string& path, TemplateList& list)
-{
-    const TemplateFileRead read = ReadTemplateFile(path, list);
-    return read.missing ? CreateDefaultTemplates(path, list) : read.status;
-}
-
 bool SaveTemplates(const std::string& path, const TemplateList& list, std::string* error)
 {
     for (std::size_t i = 0; i < list.size(); ++i) {

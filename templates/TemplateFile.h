@@ -57,11 +57,6 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list);
 // (atomically), and the list holds the defaults whether or not that worked.
 // Created or CreateFailed.
 LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list);
-// Reads the whole file into `list`. A missing file is created with
-// kDefaultTemplates (atomically) and the list holds the defaults, also when
-// the creation failed. An existing file is never written here; when it cannot
-// be used the list is left empty.
-LoadStatus LoadTemplates(const std::string& path, TemplateList& list);
 // Replaces the file atomically (temporary file in the same folder, flushed,
 // renamed over the old one). False when nothing was written; `error` then
 // says why. A list holding a line with LF or a zero byte is refused (that

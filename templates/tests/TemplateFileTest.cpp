@@ -91,10 +91,13 @@ class TemplateFile : public ::testing::Test {
     const std::string m_path = m_dir.File("template.dat");
 };
 
+// Start-up reads the file through the session: a file that cannot be used
+// gives the default templates and is protected; only a missing file is written.
 struct LoadCase {
     const char* tag;
     std::optional<std::string> file; // nullopt: no file
     LoadStatus status;
+    bool fileProtected;
     TemplateList list;
     std::string fileAfter;
 };
@@ -108,7 +111,9 @@ TEST_P(LoadFile, FillsTheListAndWritesOnlyAMissingFile)
         qvtest::WriteBytes(m_path, *c.file);
     }
     TemplateList list = {"left over"};
-    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), c.status);
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    EXPECT_EQ(session.status, c.status);
+    EXPECT_EQ(session.fileProtected, c.fileProtected);
     EXPECT_EQ(list, c.list);
     EXPECT_EQ(qvtest::ReadBytes(m_path), c.fileAfter);
     EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
@@ -117,22 +122,25 @@ TEST_P(LoadFile, FillsTheListAndWritesOnlyAMissingFile)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFile,
     ::testing::Values(
-        LoadCase{"first_run_creates_defaults", std::nullopt, LoadStatus::Created, kDefaults,
+        LoadCase{"first_run_creates_defaults", std::nullopt, LoadStatus::Created, false, kDefaults,
                  std::string(tmpl::kDefaultTemplates)},
         LoadCase{"two_lines",
                  "A|1|2|3|4|5|6|7|8|9|10|\r\nB|||||||||||\r\n",
                  LoadStatus::Loaded,
+                 false,
                  {"A|1|2|3|4|5|6|7|8|9|10|", "B|||||||||||"},
                  "A|1|2|3|4|5|6|7|8|9|10|\r\nB|||||||||||\r\n"},
-        LoadCase{"last_line_without_crlf", "A|\r\nB|", LoadStatus::Loaded, {"A|"}, "A|\r\nB|"},
+        LoadCase{
+            "last_line_without_crlf", "A|\r\nB|", LoadStatus::Loaded, true, {"A|"}, "A|\r\nB|"},
         LoadCase{"empty_line",
                  "A|\r\n\r\nB|\r\n",
                  LoadStatus::Loaded,
+                 false,
                  {"A|", "", "B|"},
                  "A|\r\n\r\nB|\r\n"},
-        LoadCase{"lf_only", "A|\nB|\n", LoadStatus::Loaded, {"A|", "B|"}, "A|\nB|\n"},
-        LoadCase{"no_line_end", "A|1|2|", LoadStatus::NoTemplate, {}, "A|1|2|"},
-        LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, {}, ""}),
+        LoadCase{"lf_only", "A|\nB|\n", LoadStatus::Loaded, false, {"A|", "B|"}, "A|\nB|\n"},
+        LoadCase{"no_line_end", "A|1|2|", LoadStatus::NoTemplate, true, kDefaults, "A|1|2|"},
+        LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, true, kDefaults, ""}),
     qvtest::RowTag());
 
 struct UnreadableCase {
@@ -143,7 +151,7 @@ struct UnreadableCase {
 
 class UnreadableFile : public TemplateFile, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableFile, GivesAnEmptyListAndLeavesTheFile)
+TEST_P(UnreadableFile, GivesTheDefaultsAndLeavesTheFile)
 {
     const UnreadableCase& c = GetParam();
     if (c.needsNonRoot && qvtest::RunningAsRoot()) {
@@ -151,8 +159,10 @@ TEST_P(UnreadableFile, GivesAnEmptyListAndLeavesTheFile)
     }
     c.make(m_path);
     TemplateList list = {"left over"};
-    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), LoadStatus::Unreadable);
-    EXPECT_EQ(list, TemplateList{});
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    EXPECT_EQ(session.status, LoadStatus::Unreadable);
+    EXPECT_TRUE(session.fileProtected);
+    EXPECT_EQ(list, kDefaults);
     ::chmod(m_path.c_str(), 0644);
     if (qvtest::IsDirectory(m_path)) {
         EXPECT_EQ(qvtest::Entries(m_path), std::vector<std::string>{});
@@ -186,11 +196,11 @@ TEST_F(TemplateFile, FileOverTheSizeLimitIsNotRead)
     qvtest::WriteBytes(m_path, "A|\r\n");
     ASSERT_EQ(::truncate(m_path.c_str(), static_cast<off_t>(tmpl::kTemplateFileSizeLimit + 1)), 0);
     TemplateList list = {"left over"};
-    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), LoadStatus::TooLarge);
-    EXPECT_EQ(list, TemplateList{});
-    const tmpl::TemplateFileRead read = tmpl::ReadTemplateFile(m_path, list);
-    EXPECT_NE(read.error.find(m_path), std::string::npos) << read.error;
-    EXPECT_NE(read.error.find("256 MiB"), std::string::npos) << read.error;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    EXPECT_EQ(session.status, LoadStatus::TooLarge);
+    EXPECT_EQ(list, kDefaults);
+    EXPECT_NE(session.unusableReason.find(m_path), std::string::npos) << session.unusableReason;
+    EXPECT_NE(session.unusableReason.find("256 MiB"), std::string::npos) << session.unusableReason;
 }
 
 TEST_F(TemplateFile, MissingFileThatCannotBeCreatedGivesDefaults)
@@ -198,7 +208,8 @@ TEST_F(TemplateFile, MissingFileThatCannotBeCreatedGivesDefaults)
     qvtest::WriteBytes(m_dir.File("folder"), "a file");
     const std::string path = m_dir.File("folder/template.dat");
     TemplateList list;
-    EXPECT_EQ(tmpl::LoadTemplates(path, list), LoadStatus::CreateFailed);
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
+    EXPECT_EQ(session.status, LoadStatus::CreateFailed);
     EXPECT_EQ(list, kDefaults);
     EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"folder"});
 }
@@ -226,9 +237,10 @@ TEST_F(TemplateFile, SavedListsLoadBackIdentical)
         ASSERT_TRUE(tmpl::SaveTemplates(m_path, list, &error)) << error;
         EXPECT_EQ(qvtest::ReadBytes(m_path), FileText(list)) << count;
         TemplateList loaded = {"left over"};
-        EXPECT_EQ(tmpl::LoadTemplates(m_path, loaded),
+        EXPECT_EQ(tmpl::LoadTemplatesForSession(m_path, loaded).status,
                   count == 0 ? LoadStatus::NoTemplate : LoadStatus::Loaded);
-        EXPECT_EQ(loaded, list) << count;
+        // An empty file holds no template: the run works on the defaults.
+        EXPECT_EQ(loaded, count == 0 ? kDefaults : list) << count;
     }
 }
 
@@ -243,7 +255,7 @@ TEST_F(TemplateFile, HundredThousandTemplatesComeBackByteIdentical)
     ASSERT_TRUE(tmpl::SaveTemplates(m_path, list));
     ASSERT_EQ(qvtest::ReadBytes(m_path), text);
     TemplateList loaded;
-    EXPECT_EQ(tmpl::LoadTemplates(m_path, loaded), LoadStatus::Loaded);
+    EXPECT_EQ(tmpl::LoadTemplatesForSession(m_path, loaded).status, LoadStatus::Loaded);
     EXPECT_EQ(loaded, list);
     ASSERT_TRUE(tmpl::SaveTemplates(m_path, loaded));
     EXPECT_EQ(qvtest::ReadBytes(m_path), text);

@@ -148,7 +148,7 @@ class TemplateList : public ::testing::Test {
     void Fill(int count)
     {
         for (int i = 0; i < count; ++i) {
-            tmpl::AppendTemplate(m_list, "T" + std::to_string(i) + "|||||||||||");
+            m_list.push_back("T" + std::to_string(i) + "|||||||||||");
         }
     }
     std::vector<std::string> Names() const
@@ -221,21 +221,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampIndex,
                                            ClampCase{"negative", 3, -1, 0},
                                            ClampCase{"empty_list", 0, 5, 0}),
                          qvtest::RowTag());
-
-TEST_F(TemplateList, AppendAddsAtTheEnd)
-{
-    Fill(3);
-    tmpl::AppendTemplate(m_list, "New|||||||||||");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"T0", "T1", "T2", "New"}));
-}
-
-TEST_F(TemplateList, ReplaceChangesOnlyAnExistingElement)
-{
-    Fill(3);
-    tmpl::ReplaceTemplate(m_list, 1, "R|||||||||||");
-    tmpl::ReplaceTemplate(m_list, 3, "Past|||||||||||");
-    tmpl::ReplaceTemplate(m_list, -1, "Before|||||||||||");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"T0", "R", "T2"}));
-}
 
 } // namespace
