@@ -10,8 +10,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace storage {
 
@@ -68,6 +71,8 @@ class FileDescriptor {
         Close();
         m_fd = fd;
     }
+    // Gives up ownership of the descriptor.
+    int Release() { return std::exchange(m_fd, -1); }
     // 0, or -1 with errno set; closing a closed owner does nothing.
     int Close()
     {
@@ -432,6 +437,49 @@ int RemoveStaleTemporaryFiles(const std::string& path)
     std::string target;
     int err = 0;
     return FollowLinks(path, target, err) ? RemoveStaleTemporariesOf(target) : 0;
+}
+
+bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::milliseconds wait)
+{
+    Unlock();
+    std::string target;
+    if (int err = 0; !FollowLinks(path, target, err)) {
+        SetError(error, path, "cannot follow the link", err);
+        return false;
+    }
+    FileDescriptor fd(OpenFile(FolderOf(target), O_RDONLY | O_DIRECTORY));
+    if (!fd.IsOpen()) {
+        SetError(error, path, "cannot open its folder to lock it", errno);
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK) {
+            return true; // this file system has no such locks
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            if (error != nullptr) {
+                *error =
+                    path + ": another process is saving in its folder and did not finish within " +
+                    IntText(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " seconds";
+            }
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    m_fd = fd.Release();
+    return true;
+}
+
+void FolderLock::Unlock()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd); // lets go of the lock
+        m_fd = -1;
+    }
 }
 
 CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std::string* error,

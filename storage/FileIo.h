@@ -3,6 +3,7 @@
 // closes its file within the call.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,35 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view b
 // nothing does. Lets a caller that must do something first (keep a copy of
 // the old content) know that the replacement will not be refused.
 ReplaceOutcome CheckReplace(const std::string& path, std::string* error = nullptr);
+
+// How long FolderLock waits for a lock another process holds.
+inline constexpr std::chrono::milliseconds kLockWait{5000};
+
+// An advisory lock (flock) on the folder that holds the file a path names
+// (links followed), held while the object lives. A process that compares a
+// file with what it read before, and then replaces it, holds the lock from
+// the compare to the rename, so that no other process doing the same comes
+// between the two. The lock belongs to the open folder, not to a file of its
+// own: it goes when the process ends, so a crash leaves nothing behind that
+// could block the next start.
+class FolderLock {
+  public:
+    FolderLock() = default;
+    ~FolderLock() { Unlock(); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Takes the lock, waiting at most `wait` while another process holds it.
+    // False, with `error` naming the file and the reason, when the lock is not
+    // free in time or the folder cannot be opened. On a file system that has
+    // no such locks there is nothing to wait for: true, without a lock.
+    bool Lock(const std::string& path, std::string* error = nullptr,
+              std::chrono::milliseconds wait = kLockWait);
+    void Unlock();
+
+  private:
+    int m_fd = -1;
+};
 
 enum class CreateOutcome {
     Created,

@@ -88,20 +88,26 @@ CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSessi
         report.error = std::move(error);
         return report;
     };
-    std::string current;
+    // Writing back what was read would lose nothing, but would overwrite what
+    // another writer put there meanwhile. Unchanged templates are written only
+    // to retry the first run's creation of a missing file.
+    const bool changed = ListDigest(list) != session.listDigest;
+    if (!changed && session.status != LoadStatus::CreateFailed) {
+        return report;
+    }
+    // From the look at the file to its replacement, no other calculator's
+    // close comes between: one that closes at the same instant waits, and
+    // then finds this one's file.
     std::string error;
-    storage::ReadOutcome onDisk;
-    if (ListDigest(list) != session.listDigest) {
-        onDisk = storage::ReadFileBytes(path, current, std::string::npos, &error);
-    } else {
-        // Writing back what was read would lose nothing, but would overwrite
-        // what another writer put there meanwhile. Unchanged templates are
-        // written only to retry the first run's creation of a missing file.
-        if (session.status != LoadStatus::CreateFailed ||
-            storage::ReadFileBytes(path, current, 0) != storage::ReadOutcome::Missing) {
-            return report;
-        }
-        onDisk = storage::ReadOutcome::Missing;
+    storage::FolderLock lock;
+    if (!lock.Lock(path, &error)) {
+        return refuse(error);
+    }
+    std::string current;
+    const storage::ReadOutcome onDisk =
+        storage::ReadFileBytes(path, current, changed ? std::string::npos : 0, &error);
+    if (!changed && onDisk != storage::ReadOutcome::Missing) {
+        return report;
     }
     if (onDisk == storage::ReadOutcome::Failed) {
         return refuse(error);

@@ -1,7 +1,9 @@
 // "template.dat" over one run of the calculator: what start-up found, and the
 // close's decision whether to write, and what to keep beside the file first.
 // Several calculators may share one data folder and anything may edit the
-// file meanwhile; nothing is locked, so a crash leaves nothing behind.
+// file meanwhile. A close holds the folder's lock (storage::FolderLock) from
+// its look at the file to the replacement, so two closes at the same instant
+// take turns; the lock goes with the process, so a crash leaves none behind.
 #pragma once
 
 #include "templates/TemplateFile.h"
@@ -55,7 +57,9 @@ struct CloseReport {
 // byte for byte, with the file's permission bits, to the first free name of
 // "<file>.bak", "<file>.bak.1", "<file>.bak.2", ...; when that copy cannot be
 // made nothing is written. A file without its owner's write permission is
-// never replaced.
+// never replaced. From the look at the file to its replacement the folder is
+// locked; a lock that is not free within storage::kLockWait is a failure
+// like any other (nothing written, `error` says why).
 CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
                                     const TemplateList& list);
 

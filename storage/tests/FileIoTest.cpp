@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -496,5 +497,59 @@ INSTANTIATE_TEST_SUITE_P(
                   [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone) + ".0x"; }, false},
         StaleCase{"not_a_number", [](pid_t) { return std::string("pos.dat.tmp.x.0"); }, false}),
     qvtest::RowTag());
+
+// --- FolderLock ----------------------------------------------------------------
+
+// The lock is the folder's, links followed: a lock taken through a link and
+// one taken on the file it points to are the same lock.
+TEST(FolderLock, IsNotTakenTwiceAndIsFreeAgainWhenLetGo)
+{
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("dotfiles").c_str(), 0700), 0);
+    const std::string file = dir.File("dotfiles/template.dat");
+    const std::string link = dir.File("template.dat");
+    ASSERT_EQ(::symlink("dotfiles/template.dat", link.c_str()), 0);
+
+    storage::FolderLock held;
+    ASSERT_TRUE(held.Lock(file));
+    storage::FolderLock second;
+    std::string error;
+    EXPECT_FALSE(second.Lock(link, &error, std::chrono::milliseconds(50)));
+    EXPECT_NE(error.find(link), std::string::npos) << error;
+    EXPECT_NE(error.find("did not finish"), std::string::npos) << error;
+    held.Unlock();
+    EXPECT_TRUE(second.Lock(link, &error, std::chrono::milliseconds(0))) << error;
+    // Nothing was made for the lock.
+    EXPECT_EQ(qvtest::Entries(dir.Path()), (std::vector<std::string>{"dotfiles", "template.dat"}));
+    EXPECT_TRUE(qvtest::Entries(dir.File("dotfiles")).empty());
+}
+
+// A process killed while it holds the lock leaves nothing that blocks the next.
+TEST(FolderLock, GoesWithAProcessThatIsKilled)
+{
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("template.dat");
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        storage::FolderLock lock;
+        const char byte = lock.Lock(path) ? 'y' : 'n';
+        if (::write(locked[1], &byte, 1) == 1) {
+            ::pause();
+        }
+        ::_exit(1);
+    }
+    ::close(locked[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+    ::close(locked[0]);
+    ASSERT_EQ(byte, 'y');
+    storage::FolderLock lock;
+    EXPECT_FALSE(lock.Lock(path, nullptr, std::chrono::milliseconds(0)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    EXPECT_TRUE(lock.Lock(path, nullptr, std::chrono::milliseconds(0)));
+}
 
 } // namespace

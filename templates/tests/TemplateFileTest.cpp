@@ -1,17 +1,21 @@
 // "template.dat": splitting, loading, saving, and the close-time rules that
 // keep a file the run could not use.
 #include "templates/TemplateFile.h"
+#include "storage/FileIo.h"
 #include "templates/TemplateSession.h"
 
 #include "RowTag.h"
 #include "TestFiles.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -692,6 +696,173 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackupMode,
                                            BackupModeCase{"group_0640", 0640},
                                            BackupModeCase{"shared_0644", 0644}),
                          qvtest::RowTag());
+
+// --- Two calculators closing at the same instant -------------------------------
+
+// A pipe whose ends are closed when it goes.
+class Pipe {
+  public:
+    Pipe() { EXPECT_EQ(::pipe(m_fd), 0); }
+    ~Pipe()
+    {
+        CloseRead();
+        CloseWrite();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    int Read() const { return m_fd[0]; }
+    int Write() const { return m_fd[1]; }
+    void CloseRead() { Close(m_fd[0]); }
+    void CloseWrite() { Close(m_fd[1]); }
+
+  private:
+    static void Close(int& fd)
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = -1;
+    }
+    int m_fd[2] = {-1, -1};
+};
+
+// What is written to `fd`, until its other end is closed or `most` bytes came.
+std::string ReadAll(int fd, std::size_t most = std::string::npos)
+{
+    std::string text;
+    char buf[512];
+    for (ssize_t n; text.size() < most &&
+                    (n = ::read(fd, buf, std::min(sizeof buf, most - text.size()))) != 0;) {
+        if (n > 0) {
+            text.append(buf, static_cast<std::size_t>(n));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    return text;
+}
+
+// One calculator in a process of its own: start-up, one template added, then,
+// once `go` is closed, the close; its close message goes to `notice`.
+pid_t StartCalculator(const std::string& path, const std::string& added, Pipe& ready, Pipe& go,
+                      Pipe& notice)
+{
+    const pid_t child = ::fork();
+    if (child != 0) {
+        return child;
+    }
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
+    list.push_back(added);
+    go.CloseWrite();
+    const char byte = 'r';
+    bool told = ::write(ready.Write(), &byte, 1) == 1;
+    char released;
+    while (::read(go.Read(), &released, 1) < 0 && errno == EINTR) {
+    }
+    const std::string text =
+        tmpl::CloseNotice(path, tmpl::SaveTemplatesForSession(path, session, list));
+    told = told &&
+           ::write(notice.Write(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::_exit(told ? 0 : 1); // no test teardown in the child
+}
+
+// The close messages name the backup copy `name` ("... kept as <name>.").
+bool NamedByAMessage(const std::string& backup, const std::vector<std::string>& notices)
+{
+    const std::string said = "kept as " + backup + ".";
+    for (const std::string& notice : notices) {
+        const std::size_t at = notice.find(said);
+        if (at != std::string::npos &&
+            (at + said.size() == notice.size() || notice[at + said.size()] == '\n')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Two calculators on one data folder, each with a template added, are closed
+// at the same instant, as a desktop logout closes them. In every round each
+// one's template ends up in the file, or in a backup copy that a close
+// message names: the second close sees the first one's file.
+TEST_F(TemplateFile, TwoClosesAtTheSameInstantLoseNoTemplate)
+{
+    constexpr int kRounds = 50;
+    int lost = 0;
+    int keptAside = 0; // rounds in which the second close kept the first one's file
+    for (int round = 0; round < kRounds; ++round) {
+        m_dir.Empty();
+        qvtest::WriteBytes(m_path, tmpl::kDefaultTemplates);
+        const std::string added[2] = {"First " + std::to_string(round) + "|1|||||||||",
+                                      "Second " + std::to_string(round) + "|2|||||||||"};
+        Pipe ready;
+        Pipe go;
+        Pipe notices[2];
+        pid_t children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = StartCalculator(m_path, added[i], ready, go, notices[i]);
+            ASSERT_GT(children[i], 0);
+            notices[i].CloseWrite();
+        }
+        ready.CloseWrite();
+        // Both have started; closing `go` releases them together.
+        ASSERT_EQ(ReadAll(ready.Read(), 2), "rr");
+        go.CloseWrite();
+        std::vector<std::string> said;
+        for (int i = 0; i < 2; ++i) {
+            said.push_back(ReadAll(notices[i].Read()));
+            int status = 0;
+            ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+
+        TemplateList inFile;
+        tmpl::ParseTemplateText(qvtest::ReadBytes(m_path), inFile);
+        bool roundLost = false;
+        for (const std::string& line : added) {
+            bool kept = std::find(inFile.begin(), inFile.end(), line) != inFile.end();
+            for (const std::string& name : qvtest::Entries(m_dir.Path())) {
+                const std::string backup = m_dir.File(name);
+                TemplateList inBackup;
+                if (!kept && name.rfind("template.dat.bak", 0) == 0 &&
+                    NamedByAMessage(backup, said) &&
+                    tmpl::ParseTemplateText(qvtest::ReadBytes(backup), inBackup)) {
+                    kept = std::find(inBackup.begin(), inBackup.end(), line) != inBackup.end();
+                }
+            }
+            if (!kept) {
+                roundLost = true;
+                ADD_FAILURE() << "round " << round << ": \"" << line << "\" was lost; said: \""
+                              << said[0] << "\" and \"" << said[1] << "\"";
+            }
+        }
+        lost += roundLost ? 1 : 0;
+        keptAside += qvtest::Exists(m_path + ".bak") ? 1 : 0;
+    }
+    EXPECT_EQ(lost, 0) << "rounds run: " << kRounds << ", rounds with a lost template: " << lost;
+    RecordProperty("rounds", kRounds);
+    RecordProperty("rounds_with_a_lost_template", lost);
+    RecordProperty("rounds_with_a_backup", keptAside);
+}
+
+// A close that cannot have the folder's lock in time (another close holds
+// it) saves nothing and says so, as for any other failed write.
+TEST_F(TemplateFile, CloseThatCannotLockWritesNothingAndSaysSo)
+{
+    qvtest::WriteBytes(m_path, "A|\r\n");
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    list.push_back(kNewLine);
+    storage::FolderLock other;
+    ASSERT_TRUE(other.Lock(m_path));
+    const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(m_path, session, list);
+    EXPECT_FALSE(report.saved);
+    EXPECT_FALSE(report.written);
+    const std::string notice = tmpl::CloseNotice(m_path, report);
+    EXPECT_NE(notice.find("could not be saved to " + m_path), std::string::npos) << notice;
+    EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
+}
 
 // --- What the user is told -----------------------------------------------------
 
