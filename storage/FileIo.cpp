@@ -360,7 +360,11 @@ ReplaceOutcome FindReplaceTarget(const std::string& path, ReplaceTarget& target,
         return ReplaceOutcome::Failed;
     }
     target.exists = ::stat(target.path.c_str(), &target.st) == 0;
-    if (target.exists && S_ISREG(target.st.st_mode) && (target.st.st_mode & S_IWUSR) == 0) {
+    if (target.exists && !S_ISREG(target.st.st_mode)) {
+        SetNotRegular(error, path);
+        return ReplaceOutcome::NotAFile;
+    }
+    if (target.exists && (target.st.st_mode & S_IWUSR) == 0) {
         if (error != nullptr) {
             *error = path + ": the file is read-only";
         }
@@ -411,7 +415,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view b
 
     // Keep the permission bits of the file being replaced; a new file gets
     // 0666 less the umask, as any other file would.
-    if (found.exists && S_ISREG(found.st.st_mode)) {
+    if (found.exists) {
         ::fchmod(fd.Get(), found.st.st_mode & 07777);
     }
 

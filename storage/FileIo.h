@@ -44,6 +44,8 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes,
 enum class ReplaceOutcome {
     Ok,       // replaced (from CheckReplace: nothing stands in the way)
     ReadOnly, // its owner made the file read-only (no owner write bit): left as it is
+    NotAFile, // a FIFO, device, socket or folder is there, directly or at the end
+              // of a link: left exactly as it is (only a regular file is replaced)
     Failed,   // nothing was written; the old file is untouched
 };
 
@@ -51,7 +53,8 @@ enum class ReplaceOutcome {
 // the new one, never a mix: the bytes go to a temporary file in the same
 // folder, which is flushed to disk and then renamed over the file. A path that
 // is a symbolic link is followed: the file it points to is replaced where it
-// lives and the link stays. An existing file's permission bits are kept.
+// lives and the link stays. Only a regular file, or nothing, is ever
+// replaced. An existing file's permission bits are kept.
 // Anything but Ok leaves the old file untouched and no temporary file behind,
 // and `error` names the file and the reason (or the failing step).
 // With `durable` false the flushes to disk are left to the system: for a file

@@ -117,6 +117,7 @@ CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSessi
     case storage::ReplaceOutcome::Ok: break;
     case storage::ReplaceOutcome::ReadOnly:
         return refuse(path + " is read-only (its owner may not write it), so it was not replaced");
+    case storage::ReplaceOutcome::NotAFile:
     case storage::ReplaceOutcome::Failed: return refuse(error);
     }
     if (onDisk == storage::ReadOutcome::Ok) {
