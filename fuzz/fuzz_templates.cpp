@@ -10,7 +10,8 @@
 //  - for every line: the name is the text before the first "|" (all of it when
 //    there is none), the split finds at most ten figures, none holding "|",
 //    and when all ten were found and are storable, composing them with the
-//    name gives the line up to its eleventh "|";
+//    name gives the line up to its eleventh "|", and the rest after it gives
+//    the whole line;
 //  - name and ten figures cut from the input at 0x1F bytes compose to a line
 //    that gives them back exactly, whenever TryComposeTemplateLine takes them;
 //  - a run on a file made of the input (missing, replaced or removed by
@@ -69,6 +70,8 @@ void CheckLine(const std::string& line)
     std::string composed;
     if (tmpl::TryComposeTemplateLine(name, ten, composed)) {
         Check(line.compare(0, composed.size(), composed) == 0);
+        // An edit keeps what follows the ten figures: the line comes back whole.
+        Check(composed + std::string(tmpl::TemplateLineRest(line)) == line);
         Check(composed == tmpl::ComposeTemplateLine(name, ten));
     }
 }
