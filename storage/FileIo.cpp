@@ -153,13 +153,18 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The most links followed one after the other: the kernel's own limit
+// (Linux's MAXSYMLINKS), so that a file read through a chain of links can be
+// replaced through it too.
+constexpr int kMaxLinks = 40;
+
 // Follows symbolic links from `path` until it names something that is not a
 // link, or nothing at all (the file a dangling link would create). False with
-// `err` set when a link cannot be read or the chain does not end.
+// `err` set when a link cannot be read or the chain is longer than kMaxLinks.
 bool FollowLinks(const std::string& path, std::string& target, int& err)
 {
     target = path;
-    for (int hop = 0; hop < 40; ++hop) {
+    for (int followed = 0;; ++followed) {
         char buf[PATH_MAX];
         const ssize_t n = ::readlink(target.c_str(), buf, sizeof buf);
         if (n < 0) {
@@ -173,11 +178,13 @@ bool FollowLinks(const std::string& path, std::string& target, int& err)
             err = n == 0 ? ENOENT : ENAMETOOLONG;
             return false;
         }
+        if (followed == kMaxLinks) {
+            err = ELOOP;
+            return false;
+        }
         const std::string link(buf, static_cast<std::size_t>(n));
         target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
     }
-    err = ELOOP;
-    return false;
 }
 
 // Flushes the folder entry of a renamed file. A failure here does not undo

@@ -313,6 +313,50 @@ TEST(ReplaceFileAtomically, LinkLoopIsAFailureNamingTheFile)
     EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"pos.dat"});
 }
 
+// What the system reads through a chain of links, a replacement writes
+// through it too: up to the kernel's own limit of 40 links, and not one more.
+struct ChainCase {
+    const char* tag;
+    int links; // "template.dat" -> "link1" -> ... -> "real"
+    bool followed;
+};
+
+class LinkChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(LinkChain, IsWrittenWhereverItCanBeRead)
+{
+    const ChainCase& c = GetParam();
+    qvtest::TempFolder dir;
+    qvtest::WriteBytes(dir.File("real"), "old");
+    for (int i = 1; i <= c.links; ++i) {
+        const std::string from = i == 1 ? "template.dat" : "link" + std::to_string(i - 1);
+        const std::string to = i == c.links ? "real" : "link" + std::to_string(i);
+        ASSERT_EQ(::symlink(to.c_str(), dir.File(from).c_str()), 0);
+    }
+    const std::string path = dir.File("template.dat");
+    const std::vector<std::string> entries = qvtest::Entries(dir.Path());
+    std::string bytes;
+    EXPECT_EQ(storage::ReadFileBytes(path, bytes),
+              c.followed ? storage::ReadOutcome::Ok : storage::ReadOutcome::Failed);
+    std::string error;
+    EXPECT_EQ(storage::ReplaceFileAtomically(path, "new", &error),
+              c.followed ? ReplaceOutcome::Ok : ReplaceOutcome::Failed)
+        << error;
+    EXPECT_EQ(qvtest::ReadBytes(dir.File("real")), c.followed ? "new" : "old");
+    if (!c.followed) {
+        EXPECT_NE(error.find(std::strerror(ELOOP)), std::string::npos) << error;
+    }
+    EXPECT_TRUE(IsLink(path));
+    EXPECT_EQ(qvtest::Entries(dir.Path()), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkChain,
+                         ::testing::Values(ChainCase{"one", 1, true},
+                                           ChainCase{"thirty_nine", 39, true},
+                                           ChainCase{"forty_the_limit", 40, true},
+                                           ChainCase{"forty_one", 41, false}),
+                         qvtest::RowTag());
+
 // --- ReplaceFileAtomically: write protection ---------------------------------
 
 struct ReadOnlyCase {
