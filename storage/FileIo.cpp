@@ -153,6 +153,53 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Why the folder that should hold `file` cannot be used, when that is the
+// trouble: one of its folders is a file, or it does not exist (and, when the
+// folder above it is there, whether that one lets it be created). Nothing
+// when its folder is there.
+std::optional<std::string> FolderProblem(const std::string& file)
+{
+    std::string missing; // the highest folder found missing so far
+    for (std::string folder = FolderOf(file);; folder = FolderOf(folder)) {
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) {
+                return folder + " is not a folder";
+            }
+            if (missing.empty()) {
+                return std::nullopt;
+            }
+            // What creating the missing folder here would meet.
+            if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+                return "the folder " + missing +
+                       " does not exist and cannot be created: " + std::strerror(errno);
+            }
+            return "the folder " + missing + " does not exist";
+        }
+        if ((errno != ENOENT && errno != ENOTDIR) || folder == FolderOf(folder)) {
+            return std::nullopt;
+        }
+        missing = folder;
+    }
+}
+
+// As SetError, but a file whose folder is missing or is no folder says so,
+// rather than what the system call met there.
+void SetFileError(std::string* error, const std::string& path, const std::string& file,
+                  std::string_view what, int err)
+{
+    if (error == nullptr) {
+        return;
+    }
+    if (err == ENOENT || err == ENOTDIR) {
+        if (const std::optional<std::string> problem = FolderProblem(file)) {
+            *error = path + ": " + *problem;
+            return;
+        }
+    }
+    SetError(error, path, what, err);
+}
+
 // The most links followed one after the other: the kernel's own limit
 // (Linux's MAXSYMLINKS), so that a file read through a chain of links can be
 // replaced through it too.
@@ -363,7 +410,7 @@ ReplaceOutcome FindReplaceTarget(const std::string& path, ReplaceTarget& target,
 {
     // A link stays a link: the file it points to is the one replaced.
     if (int err = 0; !FollowLinks(path, target.path, err)) {
-        SetError(error, path, "cannot follow the link", err);
+        SetFileError(error, path, target.path, "cannot follow the link", err);
         return ReplaceOutcome::Failed;
     }
     target.exists = ::stat(target.path.c_str(), &target.st) == 0;
@@ -415,7 +462,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view b
         }
     }
     if (!fd.IsOpen()) {
-        SetError(error, path, "cannot create a temporary file beside it", errno);
+        SetFileError(error, path, target, "cannot create a temporary file beside it", errno);
         return ReplaceOutcome::Failed;
     }
     Step(WriteStep::Opened);
@@ -455,12 +502,12 @@ bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::
     Unlock();
     std::string target;
     if (int err = 0; !FollowLinks(path, target, err)) {
-        SetError(error, path, "cannot follow the link", err);
+        SetFileError(error, path, target, "cannot follow the link", err);
         return false;
     }
     FileDescriptor fd(OpenFile(FolderOf(target), O_RDONLY | O_DIRECTORY));
     if (!fd.IsOpen()) {
-        SetError(error, path, "cannot open its folder to lock it", errno);
+        SetFileError(error, path, target, "cannot open its folder to lock it", errno);
         return false;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;

@@ -56,7 +56,8 @@ enum class ReplaceOutcome {
 // lives and the link stays. Only a regular file, or nothing, is ever
 // replaced. An existing file's permission bits are kept.
 // Anything but Ok leaves the old file untouched and no temporary file behind,
-// and `error` names the file and the reason (or the failing step).
+// and `error` names the file and the reason (or the failing step); a folder
+// on the way that is a file, or that is missing, is named as the reason.
 // With `durable` false the flushes to disk are left to the system: for a file
 // whose content can always be made again (the default templates).
 ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,

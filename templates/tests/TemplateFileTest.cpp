@@ -864,6 +864,61 @@ TEST_F(TemplateFile, CloseThatCannotLockWritesNothingAndSaysSo)
     EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
 }
 
+// The close names what keeps the file from being written: a data folder that
+// is a file (not a link), a folder that cannot be created (and why), one that
+// is missing.
+struct CauseCase {
+    const char* tag;
+    // Makes what is in the way inside `dir`; gives the file's path.
+    std::string (*make)(const qvtest::TempFolder& dir);
+    const char* said;   // the cause the message gives, after the folder's path
+    const char* folder; // that folder, inside `dir`
+};
+
+class CloseCause : public TemplateFile, public ::testing::WithParamInterface<CauseCase> {};
+
+TEST_P(CloseCause, IsNamedInTheMessage)
+{
+    const CauseCase& c = GetParam();
+    const std::string path = c.make(m_dir);
+    // Even root is refused what the permission bits refuse.
+    const qvtest::PermissionsApply permissions;
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
+    EXPECT_EQ(session.status, LoadStatus::CreateFailed);
+    list.push_back(kNewLine);
+    const std::string notice =
+        tmpl::CloseNotice(path, tmpl::SaveTemplatesForSession(path, session, list));
+    EXPECT_NE(notice.find(m_dir.File(c.folder) + c.said), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("link"), std::string::npos) << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseCause,
+    ::testing::Values(
+        CauseCase{"data_folder_is_a_file",
+                  [](const qvtest::TempFolder& d) {
+                      qvtest::WriteBytes(d.File("marvex"), "a file");
+                      return d.File("marvex/template.dat");
+                  },
+                  " is not a folder", "marvex"},
+        CauseCase{"folder_above_is_a_file",
+                  [](const qvtest::TempFolder& d) {
+                      qvtest::WriteBytes(d.File("brindlecove"), "a file");
+                      return d.File("brindlecove/marvex/template.dat");
+                  },
+                  " is not a folder", "brindlecove"},
+        CauseCase{"folder_cannot_be_created",
+                  [](const qvtest::TempFolder& d) {
+                      EXPECT_EQ(::mkdir(d.File("home").c_str(), 0555), 0);
+                      return d.File("home/brindlecove/marvex/template.dat");
+                  },
+                  " does not exist and cannot be created: Permission denied", "home/brindlecove"},
+        CauseCase{"folder_missing",
+                  [](const qvtest::TempFolder& d) { return d.File("gone/marvex/template.dat"); },
+                  " does not exist", "gone"}),
+    qvtest::RowTag());
+
 // --- What the user is told -----------------------------------------------------
 
 struct NoticeCase {

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <linux/capability.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -57,6 +59,50 @@ std::vector<std::string> Entries(const std::string& folder)
 bool RunningAsRoot()
 {
     return ::geteuid() == 0;
+}
+
+namespace {
+
+// The kernel's capability sets of the calling thread (version 3: two words).
+bool Capabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &header, data) == 0;
+}
+
+bool SetCapabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+
+PermissionsApply::PermissionsApply()
+{
+    __user_cap_data_struct data[2] = {};
+    if (!Capabilities(data)) {
+        return;
+    }
+    m_effective[0] = data[0].effective;
+    m_effective[1] = data[1].effective;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+    }
+    if (!SetCapabilities(data)) {
+        throw std::runtime_error("cannot drop the capabilities that override permissions");
+    }
+    m_changed = true;
+}
+
+PermissionsApply::~PermissionsApply()
+{
+    __user_cap_data_struct data[2] = {};
+    if (m_changed && Capabilities(data)) {
+        data[0].effective = m_effective[0];
+        data[1].effective = m_effective[1];
+        SetCapabilities(data);
+    }
 }
 
 FileSizeLimit::FileSizeLimit(std::size_t limit)

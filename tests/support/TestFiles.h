@@ -21,6 +21,22 @@ std::vector<std::string> Entries(const std::string& folder);
 // Root reads and writes past permission bits, so permission cases are skipped.
 bool RunningAsRoot();
 
+// While it lives, permission bits bind this process even when it runs as root:
+// the capabilities that override them (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH,
+// CAP_FOWNER) are taken out of its effective set, and put back at the end.
+// Does nothing for a process without them.
+class PermissionsApply {
+  public:
+    PermissionsApply();
+    ~PermissionsApply();
+    PermissionsApply(const PermissionsApply&) = delete;
+    PermissionsApply& operator=(const PermissionsApply&) = delete;
+
+  private:
+    unsigned m_effective[2] = {};
+    bool m_changed = false;
+};
+
 // While it lives, a write past byte `limit` of any file fails (EFBIG).
 class FileSizeLimit {
   public:
