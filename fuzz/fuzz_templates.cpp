@@ -1,5 +1,6 @@
 // Fuzzes the template file splitter, the template line operations, and one
-// run's start-up and close on a real file in a temporary folder.
+// run's start-up and close on a real file in a temporary folder (in memory
+// where the system has such a folder, so that no input waits for a disk).
 //
 // Checks, for any bytes:
 //  - ParseTemplateText is true exactly when the text (up to its first zero
@@ -109,10 +110,11 @@ void CheckParts(std::string_view data)
 
 // --- Files ------------------------------------------------------------------------
 
-// The folder of this run, removed when the process ends normally.
+// The folder of this run, in memory when there is such a folder, removed when
+// the process ends normally.
 const qvtest::TempFolder& Folder()
 {
-    static const qvtest::TempFolder folder("qv-fuzz-templates");
+    static const qvtest::TempFolder folder("qv-fuzz-templates", qvtest::MemoryTempBase());
     return folder;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -351,14 +352,14 @@ ReadOutcome ReadFileInPieces(const std::string& path,
     }
 
     // A piece as large as the file (one byte more meets its end at once, or
-    // sees it grow), at most 1 MiB; the file is read to its end whatever its
-    // length said.
-    std::string piece(
-        static_cast<std::size_t>(std::clamp<std::uint64_t>(size + 1, 4096, std::uint64_t{1} << 20)),
-        '\0');
+    // sees it grow), at least 256 bytes and at most 1 MiB; the file is read to
+    // its end whatever its length said.
+    const auto pieceSize =
+        static_cast<std::size_t>(std::clamp<std::uint64_t>(size + 1, 256, std::uint64_t{1} << 20));
+    const auto piece = std::make_unique_for_overwrite<char[]>(pieceSize);
     std::uint64_t total = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.Get(), piece.data(), piece.size());
+        const ssize_t n = ::read(fd.Get(), piece.get(), pieceSize);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -373,7 +374,7 @@ ReadOutcome ReadFileInPieces(const std::string& path,
         if (total > sizeLimit) {
             return ReadOutcome::TooLarge;
         }
-        if (!take(std::string_view(piece.data(), static_cast<std::size_t>(n)))) {
+        if (!take(std::string_view(piece.get(), static_cast<std::size_t>(n)))) {
             return ReadOutcome::Ok;
         }
     }

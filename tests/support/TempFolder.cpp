@@ -65,9 +65,15 @@ void EmptyFolder(const std::string& folder)
     std::error_code ec;
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        GiveBackPermissions(entry.path());
         std::error_code removeEc;
-        fs::remove_all(entry.path(), removeEc);
+        // A file goes at once, whatever its permissions; a folder may need
+        // them back first.
+        if (entry.is_directory(removeEc) && !entry.is_symlink(removeEc)) {
+            GiveBackPermissions(entry.path());
+            fs::remove_all(entry.path(), removeEc);
+        } else {
+            fs::remove(entry.path(), removeEc);
+        }
     }
 }
 
