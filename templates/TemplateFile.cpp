@@ -17,13 +17,15 @@ class LineSplitter {
     void Add(std::string_view piece)
     {
         if (m_ended) {
+            m_lineEndAfterZero = m_lineEndAfterZero || piece.find('\n') != std::string_view::npos;
             return;
         }
         const std::size_t zero = piece.find('\0');
         if (zero != std::string_view::npos) {
-            piece = piece.substr(0, zero);
             m_ended = true;
             m_dropsBytes = true;
+            m_lineEndAfterZero = piece.find('\n', zero) != std::string_view::npos;
+            piece = piece.substr(0, zero);
         }
         std::size_t pos = 0;
         for (std::size_t lf; (lf = piece.find('\n', pos)) != std::string_view::npos; pos = lf + 1) {
@@ -45,6 +47,8 @@ class LineSplitter {
     // True when text after the last line end (or a zero byte) was dropped.
     bool DropsBytes() const { return m_dropsBytes || !m_partial.empty(); }
     bool AnyLineEnd() const { return m_anyLineEnd; }
+    // A line end came after a zero byte: the zero stands between lines.
+    bool ZeroBetweenLines() const { return m_lineEndAfterZero; }
 
   private:
     static std::string_view StripCr(std::string_view part)
@@ -65,6 +69,7 @@ class LineSplitter {
     bool m_ended = false;
     bool m_dropsBytes = false;
     bool m_anyLineEnd = false;
+    bool m_lineEndAfterZero = false;
 };
 
 } // namespace
@@ -143,7 +148,16 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list)
     }
     read.digest = digest.Result();
     read.dropsBytes = splitter.DropsBytes();
-    if (list.empty()) {
+    // No program writes a zero byte into text. Zero bytes after the last line
+    // are what a write cut short leaves behind, and the lines before them are
+    // the templates; one with a line after it means binary data, or a file
+    // damaged inside: none of its lines is taken for a template.
+    if (splitter.ZeroBetweenLines()) {
+        list.clear();
+        list.shrink_to_fit();
+        read.status = LoadStatus::NotText;
+        read.error = path + ": a zero byte stands between its lines, so it is no text file";
+    } else if (list.empty()) {
         read.status = LoadStatus::NoTemplate;
         read.error = path + ": holds no template line";
     } else {

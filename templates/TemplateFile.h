@@ -36,17 +36,18 @@ enum class LoadStatus {
     Unreadable,   // something is at the path but could not be read as a file
     TooLarge,     // the file is larger than kTemplateFileSizeLimit
     NoTemplate,   // the file was read but holds no template line (0 bytes, no LF, ...)
+    NotText,      // a zero byte stands between its lines: binary data, or a file damaged inside
 };
 
 // One reading of the file, without creating it.
 struct TemplateFileRead {
     LoadStatus status = LoadStatus::Unreadable; // never Created or CreateFailed
     bool missing = false;                       // nothing at the path
-    storage::ContentDigest digest;              // of the bytes read (Loaded, NoTemplate)
+    storage::ContentDigest digest;              // of the bytes read (Loaded, NoTemplate, NotText)
     // Bytes that no line of the list holds: text after the last line end, or
     // from a zero byte on. Writing the list back would lose them.
     bool dropsBytes = false;
-    std::string error; // why the file cannot be used (Unreadable, TooLarge)
+    std::string error; // why the file cannot be used (Unreadable, TooLarge, NotText)
 };
 // Reads the file into `list` in pieces, never holding the whole text: only
 // a regular file is read, without waiting on anything that is not one. The

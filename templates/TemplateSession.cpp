@@ -55,6 +55,7 @@ TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& l
             session.fileProtected = read.dropsBytes;
             break;
         case LoadStatus::NoTemplate:
+        case LoadStatus::NotText:
             session.knowsFile = true;
             session.fileDigest = read.digest;
             [[fallthrough]];

@@ -16,11 +16,11 @@ struct TemplateSession {
     LoadStatus status = LoadStatus::Loaded;
     // The file exists but the list does not hold all of it, so the close
     // must keep a copy before replacing it: the file could not be used
-    // (status Unreadable, TooLarge or NoTemplate; the run works on the
-    // default templates), or it loaded but holds bytes no line keeps (text
-    // after the last line end, or from a zero byte on).
+    // (status Unreadable, TooLarge, NoTemplate or NotText; the run works on
+    // the default templates), or it loaded but holds bytes no line keeps
+    // (text after the last line end, or zero bytes after the last line).
     bool fileProtected = false;
-    // The content start-up read or wrote (status Loaded, NoTemplate, Created);
+    // The content start-up read or wrote (Loaded, NoTemplate, NotText, Created);
     // the close tells by it whether another writer replaced the file since.
     bool knowsFile = false;
     storage::ContentDigest fileDigest;

@@ -144,7 +144,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "A|\r\n\r\nB|\r\n"},
         LoadCase{"lf_only", "A|\nB|\n", LoadStatus::Loaded, false, {"A|", "B|"}, "A|\nB|\n"},
         LoadCase{"no_line_end", "A|1|2|", LoadStatus::NoTemplate, true, kDefaults, "A|1|2|"},
-        LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, true, kDefaults, ""}),
+        LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, true, kDefaults, ""},
+        // A file the program wrote, or any text, holds no zero byte. Zero
+        // bytes after the last line are what a write cut short leaves: the
+        // lines before them load. One between lines means the file is no text.
+        LoadCase{"zero_bytes_after_the_last_line",
+                 "A|\r\nB|\r\n\0\0\0\0"s,
+                 LoadStatus::Loaded,
+                 true,
+                 {"A|", "B|"},
+                 "A|\r\nB|\r\n\0\0\0\0"s},
+        LoadCase{"zero_bytes_and_a_last_line_without_end",
+                 "A|\r\n\0\0B|"s,
+                 LoadStatus::Loaded,
+                 true,
+                 {"A|"},
+                 "A|\r\n\0\0B|"s},
+        LoadCase{"zero_byte_between_lines", "A|\r\n\0B|\r\n"s, LoadStatus::NotText, true, kDefaults,
+                 "A|\r\n\0B|\r\n"s},
+        LoadCase{"binary_with_a_line_end_first",
+                 "\x7f"
+                 "ELF\x02\n\x01\0\x03\x8a\n\0\xff"s,
+                 LoadStatus::NotText, true, kDefaults,
+                 "\x7f"
+                 "ELF\x02\n\x01\0\x03\x8a\n\0\xff"s},
+        // Other control characters are text the program may itself have
+        // written (a tab, a CR inside a line, an escape): they load as before.
+        LoadCase{"control_characters_load",
+                 "A\t\x1b|\x01\r|\x7f\r\n"s,
+                 LoadStatus::Loaded,
+                 false,
+                 {"A\t\x1b|\x01\r|\x7f"},
+                 "A\t\x1b|\x01\r|\x7f\r\n"s}),
     qvtest::RowTag());
 
 struct UnreadableCase {
@@ -496,8 +527,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   FileText({"A|", kNewLine}),
                                   {{"template.dat.bak", "A|\r\nB|"}}},
-                      SessionCase{"zero_byte_inside_changed_backup_first",
+                      SessionCase{"zero_byte_between_lines_changed_backup_first",
                                   kFileWith("A|\r\n\0B|\r\n"s),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::NotText,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", "A|\r\n\0B|\r\n"s}}},
+                      SessionCase{"zero_bytes_after_last_line_changed_backup_first",
+                                  kFileWith("A|\r\n\0\0"s),
                                   kNobody,
                                   true,
                                   LoadStatus::Loaded,
@@ -505,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"A|"},
                                   true,
                                   FileText({"A|", kNewLine}),
-                                  {{"template.dat.bak", "A|\r\n\0B|\r\n"s}}},
+                                  {{"template.dat.bak", "A|\r\n\0\0"s}}},
                       SessionCase{
                           "backup_name_taken_uses_next",
                           [](const std::string& path) {
@@ -951,6 +992,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"templates_with_lf", kFileWith("A|\n"), false},
         NoticeCase{"first_run", [](const std::string&) {}, false},
         NoticeCase{"no_template_line", kFileWith("not a template file"), true},
+        NoticeCase{"zero_byte_between_lines", kFileWith("A|\r\n\0B|\r\n"s), true},
+        NoticeCase{"zero_bytes_after_the_last_line", kFileWith("A|\r\n\0\0"s), false},
         NoticeCase{"directory", [](const std::string& p) { ::mkdir(p.c_str(), 0755); }, true},
         NoticeCase{"over_the_size_limit",
                    [](const std::string& p) {
