@@ -12,9 +12,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,15 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NotRegularCase{"socket",
                                      [](const qvtest::TempFolder& d) {
                                          const std::string p = d.File("s");
-                                         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                                         sockaddr_un addr{};
-                                         addr.sun_family = AF_UNIX;
-                                         EXPECT_LT(p.size(), sizeof addr.sun_path);
-                                         p.copy(addr.sun_path, sizeof addr.sun_path - 1);
-                                         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr),
-                                                          sizeof addr),
-                                                   0);
-                                         ::close(fd);
+                                         qvtest::MakeSocket(p);
                                          return p;
                                      }}),
     qvtest::RowTag());

@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -640,17 +638,8 @@ INSTANTIATE_TEST_SUITE_P(
                          ASSERT_EQ(::symlink("/dev/null", d.File(name + ".null").c_str()), 0);
                          ASSERT_EQ(::symlink((name + ".null").c_str(), d.File(name).c_str()), 0);
                      }},
-        NotAFileCase{"socket",
-                     [](const qvtest::TempFolder& d, const std::string& name) {
-                         const std::string p = d.File(name);
-                         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                         sockaddr_un addr{};
-                         addr.sun_family = AF_UNIX;
-                         ASSERT_LT(p.size(), sizeof addr.sun_path);
-                         p.copy(addr.sun_path, sizeof addr.sun_path - 1);
-                         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-                         ::close(fd);
-                     }},
+        NotAFileCase{"socket", [](const qvtest::TempFolder& d,
+                                  const std::string& name) { qvtest::MakeSocket(d.File(name)); }},
         NotAFileCase{"directory",
                      [](const qvtest::TempFolder& d, const std::string& name) {
                          ASSERT_EQ(::mkdir(d.File(name).c_str(), 0700), 0);

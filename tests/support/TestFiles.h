@@ -15,6 +15,8 @@ namespace qvtest {
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);
+// Puts a Unix socket at `path`: a folder entry that no open() can open.
+void MakeSocket(const std::string& path);
 bool IsDirectory(const std::string& path);
 // Names in a folder, sorted.
 std::vector<std::string> Entries(const std::string& folder);
