@@ -1,6 +1,7 @@
-// Whole-file reads and writes with truthful results, shared by the template
-// file, the state files and the report. Every operation opens, uses and
-// closes its file within the call.
+// File reads and writes with truthful results, shared by the template file,
+// the state files and the report: the only code of the program that opens a
+// file. Every operation opens, uses and closes its file within the call; a
+// FolderLock keeps its folder open for as long as it is held.
 #pragma once
 
 #include <chrono>
