@@ -2,42 +2,16 @@
 // in a temporary folder. The save includes the flush to disk and the rename.
 // Goal: load and save together within 50 ms.
 #include "templates/TemplateFile.h"
+#include "templates/TemplateSession.h"
+
+#include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kTemplates = 100000;
-
-class TempFolder {
-  public:
-    TempFolder()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") +
-                              "/qv-bench-templates-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string File(const char* name) const { return m_path + "/" + name; }
-
-  private:
-    std::string m_path;
-};
 
 tmpl::TemplateList ManyTemplates()
 {
@@ -52,7 +26,7 @@ tmpl::TemplateList ManyTemplates()
 
 void SaveTemplates100k(benchmark::State& state)
 {
-    TempFolder dir;
+    const qvtest::TempFolder dir("qv-bench-templates");
     const std::string path = dir.File("template.dat");
     const tmpl::TemplateList list = ManyTemplates();
     for (auto _ : state) {
@@ -65,7 +39,7 @@ void SaveTemplates100k(benchmark::State& state)
 
 void LoadTemplates100k(benchmark::State& state)
 {
-    TempFolder dir;
+    const qvtest::TempFolder dir("qv-bench-templates");
     const std::string path = dir.File("template.dat");
     if (!tmpl::SaveTemplates(path, ManyTemplates())) {
         state.SkipWithError("save failed");
@@ -73,7 +47,7 @@ void LoadTemplates100k(benchmark::State& state)
     }
     tmpl::TemplateList list;
     for (auto _ : state) {
-        if (tmpl::LoadTemplates(path, list) != tmpl::LoadStatus::Loaded) {
+        if (tmpl::LoadTemplatesForSession(path, list).status != tmpl::LoadStatus::Loaded) {
             state.SkipWithError("load failed");
             break;
         }
@@ -84,7 +58,7 @@ void LoadTemplates100k(benchmark::State& state)
 // One start-up and one close: load the file, then save the list back.
 void LoadAndSaveTemplates100k(benchmark::State& state)
 {
-    TempFolder dir;
+    const qvtest::TempFolder dir("qv-bench-templates");
     const std::string path = dir.File("template.dat");
     if (!tmpl::SaveTemplates(path, ManyTemplates())) {
         state.SkipWithError("save failed");
@@ -92,7 +66,7 @@ void LoadAndSaveTemplates100k(benchmark::State& state)
     }
     tmpl::TemplateList list;
     for (auto _ : state) {
-        if (tmpl::LoadTemplates(path, list) != tmpl::LoadStatus::Loaded ||
+        if (tmpl::LoadTemplatesForSession(path, list).status != tmpl::LoadStatus::Loaded ||
             !tmpl::SaveTemplates(path, list)) {
             state.SkipWithError("load or save failed");
             break;

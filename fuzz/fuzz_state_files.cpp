@@ -13,12 +13,13 @@
 //    the file.
 #include "storage/DataFiles.h"
 
+#include "TempFolder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -46,25 +47,12 @@ int IntAt(std::string_view input, std::size_t offset)
     return value;
 }
 
-// A folder of this run, removed when the process ends normally. The name
-// is never destroyed, so the removal at exit can still use it.
+// A folder of this run, in memory when there is such a folder (every save
+// flushes to disk), removed when the process ends normally.
 const std::string& RunFolder()
 {
-    static const std::string* const folder = [] {
-        // In memory when there is such a folder: every save flushes to disk.
-        std::error_code ec;
-        const std::string base = std::filesystem::is_directory("/dev/shm", ec)
-                                     ? std::string("/dev/shm")
-                                     : std::filesystem::temp_directory_path().string();
-        auto* name = new std::string(base + "/qv-fuzz-XXXXXX");
-        Check(::mkdtemp(name->data()) != nullptr);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(RunFolder(), ignored);
-        });
-        return name;
-    }();
-    return *folder;
+    static const qvtest::TempFolder folder("qv-fuzz", qvtest::MemoryTempBase());
+    return folder.Path();
 }
 
 void WriteFile(const std::string& path, std::string_view bytes)

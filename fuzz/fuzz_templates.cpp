@@ -1,5 +1,6 @@
 // Fuzzes the template file splitter, the template line operations, and one
-// run's start-up and close on a real file in a temporary folder.
+// run's start-up and close on a real file in a temporary folder (in memory
+// where the system has such a folder, so that no input waits for a disk).
 //
 // Checks, for any bytes:
 //  - ParseTemplateText is true exactly when the text (up to its first zero
@@ -10,7 +11,8 @@
 //  - for every line: the name is the text before the first "|" (all of it when
 //    there is none), the split finds at most ten figures, none holding "|",
 //    and when all ten were found and are storable, composing them with the
-//    name gives the line up to its eleventh "|";
+//    name gives the line up to its eleventh "|", and the rest after it gives
+//    the whole line;
 //  - name and ten figures cut from the input at 0x1F bytes compose to a line
 //    that gives them back exactly, whenever TryComposeTemplateLine takes them;
 //  - a run on a file made of the input (missing, replaced or removed by
@@ -22,6 +24,8 @@
 //    leaves no temporary file behind.
 #include "templates/TemplateFile.h"
 #include "templates/TemplateSession.h"
+
+#include "TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +71,8 @@ void CheckLine(const std::string& line)
     std::string composed;
     if (tmpl::TryComposeTemplateLine(name, ten, composed)) {
         Check(line.compare(0, composed.size(), composed) == 0);
+        // An edit keeps what follows the ten figures: the line comes back whole.
+        Check(composed + std::string(tmpl::TemplateLineRest(line)) == line);
         Check(composed == tmpl::ComposeTemplateLine(name, ten));
     }
 }
@@ -104,24 +110,18 @@ void CheckParts(std::string_view data)
 
 // --- Files ------------------------------------------------------------------------
 
-const std::string& Folder()
+// The folder of this run, in memory when there is such a folder, removed when
+// the process ends normally.
+const qvtest::TempFolder& Folder()
 {
-    static const std::string folder = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") +
-                              "/qv-fuzz-templates-XXXXXX";
-        Check(::mkdtemp(pattern.data()) != nullptr);
-        return pattern;
-    }();
+    static const qvtest::TempFolder folder("qv-fuzz-templates", qvtest::MemoryTempBase());
     return folder;
 }
-
-void RemoveFolder();
 
 std::vector<std::string> Entries()
 {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(Folder().c_str());
+    DIR* dir = ::opendir(Folder().Path().c_str());
     Check(dir != nullptr);
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
@@ -131,21 +131,6 @@ std::vector<std::string> Entries()
     }
     ::closedir(dir);
     return names;
-}
-
-void EmptyFolder()
-{
-    for (const std::string& name : Entries()) {
-        const std::string path = Folder() + "/" + name;
-        ::chmod(path.c_str(), 0644);
-        Check(::unlink(path.c_str()) == 0);
-    }
-}
-
-void RemoveFolder()
-{
-    EmptyFolder();
-    ::rmdir(Folder().c_str());
 }
 
 void Write(const std::string& path, std::string_view bytes)
@@ -193,11 +178,8 @@ void CheckRun(std::string_view input)
     const bool readOnly = (flags & 16u) != 0;
     const bool backupTaken = (flags & 32u) != 0;
 
-    const std::string path = Folder() + "/template.dat";
-    // Registered after the folder's name, so that it runs while the name lives.
-    static const bool removedAtExit = std::atexit(RemoveFolder) == 0;
-    Check(removedAtExit);
-    EmptyFolder();
+    const std::string path = Folder().File("template.dat");
+    Folder().Empty();
     if (fileAtStart) {
         Write(path, atStart);
     }

@@ -47,11 +47,29 @@ bool IsAtoiSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string DataHome()
+// The data home, and the folder above it that must be there already for
+// anything to be made: a user's home is never made, nor what should hold
+// $XDG_DATA_HOME.
+struct DataHomePlace {
+    std::string path;
+    std::string mustExist;
+};
+
+std::string WithoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+DataHomePlace DataHome()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/') {
-        return xdg;
+        std::string path = WithoutTrailingSlashes(xdg);
+        const std::size_t slash = path.rfind('/');
+        return {path, slash == 0 ? std::string("/") : path.substr(0, slash)};
     }
     std::string home;
     bool found = false;
@@ -67,7 +85,16 @@ std::string DataHome()
         home.pop_back();
     }
     // With no home at all the folder is relative to the working directory.
-    return found ? home + "/.local/share" : std::string(".local/share");
+    if (!found) {
+        return {".local/share", "."};
+    }
+    return {home + "/.local/share", home.empty() ? std::string("/") : home};
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace
@@ -100,25 +127,26 @@ int AtoiText(std::string_view text)
 
 std::string GetDataFolder()
 {
-    std::string folder = DataHome();
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.pop_back();
-    }
-    if (folder != "/") {
-        folder += '/';
-    }
-    return folder + "brindlecove/marvex/";
+    const std::string home = DataHome().path;
+    return (home == "/" ? home : home + "/") + "brindlecove/marvex/";
 }
 
 std::string GetDataFilePath(const std::string& fileName)
 {
+    const DataHomePlace home = DataHome();
     const std::string folder = GetDataFolder();
-    // Create every level that is missing; one that exists is left as it is.
-    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-         slash = folder.find('/', slash + 1)) {
-        const std::string level = folder.substr(0, slash);
-        if (::mkdir(level.c_str(), 0755) != 0 && errno != EEXIST) {
-            break;
+    // Only below a folder that is there: a home that is missing stays missing.
+    if (IsFolder(home.mustExist)) {
+        // Every missing level: private ones up to the data home, as the XDG
+        // rules ask, and the calculator's own below it. One that exists is
+        // left as it is.
+        for (std::size_t slash = folder.find('/', home.mustExist.size() + 1);
+             slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+            const std::string level = folder.substr(0, slash);
+            const mode_t mode = level.size() <= home.path.size() ? 0700 : 0755;
+            if (::mkdir(level.c_str(), mode) != 0 && errno != EEXIST) {
+                break;
+            }
         }
     }
     return folder + fileName;
@@ -140,7 +168,7 @@ void ParseWindowPosText(std::string_view bytes, int& left, int& top)
 
 bool SaveWindowPos(const std::string& path, int left, int top, std::string* error)
 {
-    return ReplaceFileAtomically(path, FormatWindowPos(left, top), error);
+    return ReplaceFileAtomically(path, FormatWindowPos(left, top), error) == ReplaceOutcome::Ok;
 }
 
 bool LoadWindowPos(const std::string& path, int& left, int& top)
@@ -192,7 +220,7 @@ bool SaveStateData(const std::string& path, int templateIndex, bool topMost, boo
         old.size() > bytes.size()) {
         bytes += std::string_view(old).substr(bytes.size());
     }
-    return ReplaceFileAtomically(path, bytes, error);
+    return ReplaceFileAtomically(path, bytes, error) == ReplaceOutcome::Ok;
 }
 
 bool LoadStateData(const std::string& path, int& templateIndex, bool& topMost, bool& panelHidden)

@@ -11,9 +11,13 @@
 
 namespace storage {
 
-// Full path of a file in the data folder; creates the folders when missing
-// (every missing level, mode 0755 less the umask). A folder that cannot be
-// created is not reported here: the file operations on the path then fail.
+// Full path of a file in the data folder; creates the folders when missing,
+// but only below a folder that is there: the data home itself may be made
+// (mode 0700, with the levels between a home and its data home), a user's
+// home never, nor the folder that should hold $XDG_DATA_HOME. The levels
+// below the data home get 0755 less the umask. A folder that cannot be
+// created is not reported here: the file operations on the path then fail,
+// and say which folder is missing and why.
 std::string GetDataFilePath(const std::string& fileName);
 // The data folder itself, with a trailing '/'. Creates nothing.
 std::string GetDataFolder();

@@ -1,5 +1,6 @@
 #include "storage/FileIo.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -8,9 +9,13 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace storage {
 
@@ -23,6 +28,17 @@ void Step(WriteStep step)
     if (g_writeStepHook != nullptr) {
         g_writeStepHook(step);
     }
+}
+
+// "<path>: <what>: <strerror(err)>".
+std::string FileErrorText(const std::string& path, std::string_view what, int err)
+{
+    std::string text = path;
+    text += ": ";
+    text += what;
+    text += ": ";
+    text += std::strerror(err);
+    return text;
 }
 
 void SetError(std::string* error, const std::string& path, std::string_view what, int err)
@@ -56,6 +72,8 @@ class FileDescriptor {
         Close();
         m_fd = fd;
     }
+    // Gives up ownership of the descriptor.
+    int Release() { return std::exchange(m_fd, -1); }
     // 0, or -1 with errno set; closing a closed owner does nothing.
     int Close()
     {
@@ -136,13 +154,65 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Why the folder that should hold `file` cannot be used, when that is the
+// trouble: one of its folders is a file, or it does not exist (and, when the
+// folder above it is there, whether that one lets it be created). Nothing
+// when its folder is there.
+std::optional<std::string> FolderProblem(const std::string& file)
+{
+    std::string missing; // the highest folder found missing so far
+    for (std::string folder = FolderOf(file);; folder = FolderOf(folder)) {
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) {
+                return folder + " is not a folder";
+            }
+            if (missing.empty()) {
+                return std::nullopt;
+            }
+            // What creating the missing folder here would meet.
+            if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+                return "the folder " + missing +
+                       " does not exist and cannot be created: " + std::strerror(errno);
+            }
+            return "the folder " + missing + " does not exist";
+        }
+        if ((errno != ENOENT && errno != ENOTDIR) || folder == FolderOf(folder)) {
+            return std::nullopt;
+        }
+        missing = folder;
+    }
+}
+
+// As SetError, but a file whose folder is missing or is no folder says so,
+// rather than what the system call met there.
+void SetFileError(std::string* error, const std::string& path, const std::string& file,
+                  std::string_view what, int err)
+{
+    if (error == nullptr) {
+        return;
+    }
+    if (err == ENOENT || err == ENOTDIR) {
+        if (const std::optional<std::string> problem = FolderProblem(file)) {
+            *error = path + ": " + *problem;
+            return;
+        }
+    }
+    SetError(error, path, what, err);
+}
+
+// The most links followed one after the other: the kernel's own limit
+// (Linux's MAXSYMLINKS), so that a file read through a chain of links can be
+// replaced through it too.
+constexpr int kMaxLinks = 40;
+
 // Follows symbolic links from `path` until it names something that is not a
 // link, or nothing at all (the file a dangling link would create). False with
-// `err` set when a link cannot be read or the chain does not end.
+// `err` set when a link cannot be read or the chain is longer than kMaxLinks.
 bool FollowLinks(const std::string& path, std::string& target, int& err)
 {
     target = path;
-    for (int hop = 0; hop < 40; ++hop) {
+    for (int followed = 0;; ++followed) {
         char buf[PATH_MAX];
         const ssize_t n = ::readlink(target.c_str(), buf, sizeof buf);
         if (n < 0) {
@@ -156,11 +226,13 @@ bool FollowLinks(const std::string& path, std::string& target, int& err)
             err = n == 0 ? ENOENT : ENAMETOOLONG;
             return false;
         }
+        if (followed == kMaxLinks) {
+            err = ELOOP;
+            return false;
+        }
         const std::string link(buf, static_cast<std::size_t>(n));
         target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
     }
-    err = ELOOP;
-    return false;
 }
 
 // Flushes the folder entry of a renamed file. A failure here does not undo
@@ -242,22 +314,12 @@ std::string IntText(long long value)
     return std::string(buf, res.ptr);
 }
 
-std::string FileErrorText(const std::string& path, std::string_view what, int err)
+ReadOutcome ReadFileInPieces(const std::string& path,
+                             const std::function<bool(std::string_view piece)>& take,
+                             std::uint64_t sizeLimit, std::string* error)
 {
-    std::string text = path;
-    text += ": ";
-    text += what;
-    text += ": ";
-    text += std::strerror(err);
-    return text;
-}
-
-ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes,
-                          std::string* error)
-{
-    bytes.clear();
     // Non-blocking, so a FIFO with no writer cannot hold the open.
-    FileDescriptor fd(OpenFile(path, O_RDONLY | O_NONBLOCK));
+    const FileDescriptor fd(OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (!fd.IsOpen()) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) {
@@ -284,55 +346,105 @@ ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size
         SetNotRegular(error, path);
         return ReadOutcome::Failed;
     }
-
-    // Size the buffer from the file's length (one byte more, to meet the end
-    // of the file at once), but read until the end whatever that length said.
-    std::size_t size = 4096;
-    if (st.st_size > 0) {
-        size = static_cast<std::size_t>(st.st_size) + 1;
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (size > sizeLimit) {
+        return ReadOutcome::TooLarge;
     }
-    bytes.resize(size < maxBytes ? size : maxBytes);
-    std::size_t used = 0;
-    while (used < maxBytes) {
-        if (used == bytes.size()) {
-            const std::size_t grown = bytes.size() > maxBytes / 2 ? maxBytes : bytes.size() * 2;
-            bytes.resize(grown);
-        }
-        const ssize_t n = ::read(fd.Get(), bytes.data() + used, bytes.size() - used);
+
+    // A piece as large as the file (one byte more meets its end at once, or
+    // sees it grow), at least 256 bytes and at most 1 MiB; the file is read to
+    // its end whatever its length said.
+    const auto pieceSize =
+        static_cast<std::size_t>(std::clamp<std::uint64_t>(size + 1, 256, std::uint64_t{1} << 20));
+    const auto piece = std::make_unique_for_overwrite<char[]>(pieceSize);
+    std::uint64_t total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), piece.get(), pieceSize);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            bytes.clear();
             SetError(error, path, "cannot read", errno);
             return ReadOutcome::Failed;
         }
         if (n == 0) {
-            break;
+            return ReadOutcome::Ok;
         }
-        used += static_cast<std::size_t>(n);
+        total += static_cast<std::uint64_t>(n);
+        if (total > sizeLimit) {
+            return ReadOutcome::TooLarge;
+        }
+        if (!take(std::string_view(piece.get(), static_cast<std::size_t>(n)))) {
+            return ReadOutcome::Ok;
+        }
     }
-    bytes.resize(used);
-    return ReadOutcome::Ok;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                           bool durable)
+ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::size_t maxBytes,
+                          std::string* error)
+{
+    bytes.clear();
+    const ReadOutcome outcome = ReadFileInPieces(
+        path,
+        [&bytes, maxBytes](std::string_view piece) {
+            bytes.append(piece.substr(0, maxBytes - bytes.size()));
+            return bytes.size() < maxBytes;
+        },
+        kNoSizeLimit, error);
+    if (outcome != ReadOutcome::Ok) {
+        bytes.clear();
+    }
+    return outcome;
+}
+
+namespace {
+
+// The file a replacement of `path` writes, links followed, and what is there
+// now; anything but Ok when something stands in the way.
+struct ReplaceTarget {
+    std::string path;
+    bool exists = false;
+    struct stat st {};
+};
+
+ReplaceOutcome FindReplaceTarget(const std::string& path, ReplaceTarget& target, std::string* error)
 {
     // A link stays a link: the file it points to is the one replaced.
-    std::string target;
-    if (int err = 0; !FollowLinks(path, target, err)) {
-        SetError(error, path, "cannot follow the link", err);
-        return false;
+    if (int err = 0; !FollowLinks(path, target.path, err)) {
+        SetFileError(error, path, target.path, "cannot follow the link", err);
+        return ReplaceOutcome::Failed;
     }
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+    target.exists = ::stat(target.path.c_str(), &target.st) == 0;
+    if (target.exists && !S_ISREG(target.st.st_mode)) {
+        SetNotRegular(error, path);
+        return ReplaceOutcome::NotAFile;
+    }
+    if (target.exists && (target.st.st_mode & S_IWUSR) == 0) {
         if (error != nullptr) {
             *error = path + ": the file is read-only";
         }
-        return false;
+        return ReplaceOutcome::ReadOnly;
     }
+    return ReplaceOutcome::Ok;
+}
+
+} // namespace
+
+ReplaceOutcome CheckReplace(const std::string& path, std::string* error)
+{
+    ReplaceTarget target;
+    return FindReplaceTarget(path, target, error);
+}
+
+ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                     std::string* error, bool durable)
+{
+    ReplaceTarget found;
+    if (const ReplaceOutcome outcome = FindReplaceTarget(path, found, error);
+        outcome != ReplaceOutcome::Ok) {
+        return outcome;
+    }
+    const std::string& target = found.path;
 
     // What an earlier process left when it ended part-way goes first.
     RemoveStaleTemporariesOf(target);
@@ -351,15 +463,15 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
         }
     }
     if (!fd.IsOpen()) {
-        SetError(error, path, "cannot create a temporary file beside it", errno);
-        return false;
+        SetFileError(error, path, target, "cannot create a temporary file beside it", errno);
+        return ReplaceOutcome::Failed;
     }
     Step(WriteStep::Opened);
 
     // Keep the permission bits of the file being replaced; a new file gets
     // 0666 less the umask, as any other file would.
-    if (exists && S_ISREG(st.st_mode)) {
-        ::fchmod(fd.Get(), st.st_mode & 07777);
+    if (found.exists) {
+        ::fchmod(fd.Get(), found.st.st_mode & 07777);
     }
 
     std::optional<StepFailure> failed = WriteFlushClose(fd, bytes, durable);
@@ -370,13 +482,13 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
         fd.Close();
         ::unlink(temp.c_str());
         SetError(error, path, failed->what, failed->err);
-        return false;
+        return ReplaceOutcome::Failed;
     }
     Step(WriteStep::Renamed);
     if (durable) {
         SyncFolderOf(target);
     }
-    return true;
+    return ReplaceOutcome::Ok;
 }
 
 int RemoveStaleTemporaryFiles(const std::string& path)
@@ -384,6 +496,49 @@ int RemoveStaleTemporaryFiles(const std::string& path)
     std::string target;
     int err = 0;
     return FollowLinks(path, target, err) ? RemoveStaleTemporariesOf(target) : 0;
+}
+
+bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::milliseconds wait)
+{
+    Unlock();
+    std::string target;
+    if (int err = 0; !FollowLinks(path, target, err)) {
+        SetFileError(error, path, target, "cannot follow the link", err);
+        return false;
+    }
+    FileDescriptor fd(OpenFile(FolderOf(target), O_RDONLY | O_DIRECTORY));
+    if (!fd.IsOpen()) {
+        SetFileError(error, path, target, "cannot open its folder to lock it", errno);
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK) {
+            return true; // this file system has no such locks
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            if (error != nullptr) {
+                *error =
+                    path + ": another process is saving in its folder and did not finish within " +
+                    IntText(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " seconds";
+            }
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    m_fd = fd.Release();
+    return true;
+}
+
+void FolderLock::Unlock()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd); // lets go of the lock
+        m_fd = -1;
+    }
 }
 
 CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std::string* error,

@@ -1,9 +1,13 @@
-// Whole-file reads and writes with truthful results, shared by the template
-// file, the state files and the report. Every operation opens, uses and
-// closes its file within the call.
+// File reads and writes with truthful results, shared by the template file,
+// the state files and the report: the only code of the program that opens a
+// file. Every operation opens, uses and closes its file within the call; a
+// FolderLock keeps its folder open for as long as it is held.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -11,32 +15,89 @@
 namespace storage {
 
 enum class ReadOutcome {
-    Ok,      // the bytes were read
-    Missing, // there is no file at the path (nor, perhaps, its folder)
-    Failed,  // something is there but could not be opened or read
+    Ok,       // the bytes were read
+    Missing,  // there is no file at the path (nor, perhaps, its folder)
+    Failed,   // something is there but could not be opened or read
+    TooLarge, // the file is longer than the caller's size limit: not read
 };
 
-// Reads the file from its start, at most `maxBytes` bytes (all of it by
-// default). Only a regular file is read (links followed): a FIFO, device,
-// folder or socket is Failed at once, without waiting on it. On Failed,
-// `error` (when given) names the file and the reason.
+inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
+
+// The one reader of files: reads a regular file from its start and hands its
+// bytes to `take`, in order, in pieces as large as the file but at most 1 MiB
+// (a small file costs no more memory than its length, a large one is never
+// held whole here), until the end of the file or until `take` returns false.
+// Only a regular file is read (links followed): a FIFO, device, folder or
+// socket is Failed at once, without waiting on it. A file longer than
+// `sizeLimit` is TooLarge: not read at all, or no further once it has grown
+// past the limit while being read. On Failed, `error` (when given) names the
+// file and the reason.
+ReadOutcome ReadFileInPieces(const std::string& path,
+                             const std::function<bool(std::string_view piece)>& take,
+                             std::uint64_t sizeLimit = kNoSizeLimit, std::string* error = nullptr);
+
+// Reads the file from its start into `bytes`, at most `maxBytes` bytes (all
+// of it by default), as ReadFileInPieces reads it. `bytes` is empty unless Ok.
 ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes,
                           std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
                           std::string* error = nullptr);
+
+enum class ReplaceOutcome {
+    Ok,       // replaced (from CheckReplace: nothing stands in the way)
+    ReadOnly, // its owner made the file read-only (no owner write bit): left as it is
+    NotAFile, // a FIFO, device, socket or folder is there, directly or at the end
+              // of a link: left exactly as it is (only a regular file is replaced)
+    Failed,   // nothing was written; the old file is untouched
+};
 
 // Replaces the file with `bytes` so that it holds either its old content or
 // the new one, never a mix: the bytes go to a temporary file in the same
 // folder, which is flushed to disk and then renamed over the file. A path that
 // is a symbolic link is followed: the file it points to is replaced where it
-// lives and the link stays. An existing file's permission bits are kept; one
-// its owner made read-only (no owner write bit) is not replaced (false, and
-// `error` says the file is read-only). On failure the temporary file is
-// removed, the old file is untouched, and `error` names the file and the
-// failing step.
+// lives and the link stays. Only a regular file, or nothing, is ever
+// replaced. An existing file's permission bits are kept.
+// Anything but Ok leaves the old file untouched and no temporary file behind,
+// and `error` names the file and the reason (or the failing step); a folder
+// on the way that is a file, or that is missing, is named as the reason.
 // With `durable` false the flushes to disk are left to the system: for a file
 // whose content can always be made again (the default templates).
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
-                           std::string* error = nullptr, bool durable = true);
+ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                     std::string* error = nullptr, bool durable = true);
+
+// What ReplaceFileAtomically would find standing in the way of replacing the
+// file at `path`, checked the same way before it writes anything: Ok when
+// nothing does. Lets a caller that must do something first (keep a copy of
+// the old content) know that the replacement will not be refused.
+ReplaceOutcome CheckReplace(const std::string& path, std::string* error = nullptr);
+
+// How long FolderLock waits for a lock another process holds.
+inline constexpr std::chrono::milliseconds kLockWait{5000};
+
+// An advisory lock (flock) on the folder that holds the file a path names
+// (links followed), held while the object lives. A process that compares a
+// file with what it read before, and then replaces it, holds the lock from
+// the compare to the rename, so that no other process doing the same comes
+// between the two. The lock belongs to the open folder, not to a file of its
+// own: it goes when the process ends, so a crash leaves nothing behind that
+// could block the next start.
+class FolderLock {
+  public:
+    FolderLock() = default;
+    ~FolderLock() { Unlock(); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Takes the lock, waiting at most `wait` while another process holds it.
+    // False, with `error` naming the file and the reason, when the lock is not
+    // free in time or the folder cannot be opened. On a file system that has
+    // no such locks there is nothing to wait for: true, without a lock.
+    bool Lock(const std::string& path, std::string* error = nullptr,
+              std::chrono::milliseconds wait = kLockWait);
+    void Unlock();
+
+  private:
+    int m_fd = -1;
+};
 
 enum class CreateOutcome {
     Created,
@@ -73,8 +134,5 @@ void SetWriteStepHook(void (*hook)(WriteStep));
 
 // Decimal text of an integer, independent of the process locale.
 std::string IntText(long long value);
-
-// "<path>: <what>: <strerror(err)>".
-std::string FileErrorText(const std::string& path, std::string_view what, int err);
 
 } // namespace storage

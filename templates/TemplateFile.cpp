@@ -2,13 +2,6 @@
 
 #include "storage/FileIo.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace tmpl {
 
 namespace {
@@ -24,13 +17,15 @@ class LineSplitter {
     void Add(std::string_view piece)
     {
         if (m_ended) {
+            m_lineEndAfterZero = m_lineEndAfterZero || piece.find('\n') != std::string_view::npos;
             return;
         }
         const std::size_t zero = piece.find('\0');
         if (zero != std::string_view::npos) {
-            piece = piece.substr(0, zero);
             m_ended = true;
             m_dropsBytes = true;
+            m_lineEndAfterZero = piece.find('\n', zero) != std::string_view::npos;
+            piece = piece.substr(0, zero);
         }
         std::size_t pos = 0;
         for (std::size_t lf; (lf = piece.find('\n', pos)) != std::string_view::npos; pos = lf + 1) {
@@ -52,6 +47,8 @@ class LineSplitter {
     // True when text after the last line end (or a zero byte) was dropped.
     bool DropsBytes() const { return m_dropsBytes || !m_partial.empty(); }
     bool AnyLineEnd() const { return m_anyLineEnd; }
+    // A line end came after a zero byte: the zero stands between lines.
+    bool ZeroBetweenLines() const { return m_lineEndAfterZero; }
 
   private:
     static std::string_view StripCr(std::string_view part)
@@ -72,12 +69,8 @@ class LineSplitter {
     bool m_ended = false;
     bool m_dropsBytes = false;
     bool m_anyLineEnd = false;
+    bool m_lineEndAfterZero = false;
 };
-
-std::uint64_t RotateLeft(std::uint64_t x, unsigned r)
-{
-    return (x << r) | (x >> (64 - r));
-}
 
 } // namespace
 
@@ -111,57 +104,9 @@ std::string TemplateFileText(const TemplateList& list)
 
 // --- Digests -------------------------------------------------------------------
 
-void DigestBuilder::Mix(std::uint64_t word)
+storage::ContentDigest ListDigest(const TemplateList& list)
 {
-    m_a = (m_a ^ word) * 0x9E3779B97F4A7C15u;
-    m_a ^= m_a >> 29;
-    m_b = RotateLeft(m_b + word * 0xC2B2AE3D27D4EB4Fu, 31) * 0x165667B19E3779F9u;
-}
-
-void DigestBuilder::Add(std::string_view bytes)
-{
-    m_size += bytes.size();
-    while (m_pendingCount != 0 && !bytes.empty()) {
-        m_pending[m_pendingCount++] = static_cast<unsigned char>(bytes.front());
-        bytes.remove_prefix(1);
-        if (m_pendingCount == 8) {
-            std::uint64_t word;
-            std::memcpy(&word, m_pending, 8);
-            Mix(word);
-            m_pendingCount = 0;
-        }
-    }
-    while (bytes.size() >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data(), 8);
-        Mix(word);
-        bytes.remove_prefix(8);
-    }
-    for (const char c : bytes) {
-        m_pending[m_pendingCount++] = static_cast<unsigned char>(c);
-    }
-}
-
-ContentDigest DigestBuilder::Result() const
-{
-    DigestBuilder last = *this;
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, m_pending, m_pendingCount);
-    last.Mix(tail);
-    last.Mix(m_size);
-    return {m_size, last.m_a ^ (last.m_a >> 31), last.m_b ^ (last.m_b >> 33)};
-}
-
-ContentDigest DigestOf(std::string_view bytes)
-{
-    DigestBuilder builder;
-    builder.Add(bytes);
-    return builder.Result();
-}
-
-ContentDigest ListDigest(const TemplateList& list)
-{
-    DigestBuilder builder;
+    storage::DigestBuilder builder;
     for (const std::string& line : list) {
         builder.Add(line);
         builder.Add(kCrLf);
@@ -175,71 +120,44 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list)
 {
     list.clear();
     TemplateFileRead read;
-    int fd;
-    do {
-        // Non-blocking, so that a pipe or device at the path cannot hold up
-        // the open; anything but a regular file is refused below.
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        const int err = errno;
-        read.missing = err == ENOENT || err == ENOTDIR;
-        read.error = storage::FileErrorText(path, "cannot open", err);
-        return read;
-    }
-    const auto fail = [&](LoadStatus status, std::string error) {
-        ::close(fd);
-        list.clear();
-        list.shrink_to_fit();
-        read.status = status;
-        read.error = std::move(error);
-        return read;
-    };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        return fail(LoadStatus::Unreadable, storage::FileErrorText(path, "cannot examine", errno));
-    }
-    if (!S_ISREG(st.st_mode)) {
-        return fail(LoadStatus::Unreadable, path + ": not a regular file");
-    }
-    const std::string tooLarge = path + ": larger than " +
-                                 storage::IntText(kTemplateFileSizeLimit >> 20) +
-                                 " MiB, the most a template file may hold";
-    if (static_cast<std::uint64_t>(st.st_size) > kTemplateFileSizeLimit) {
-        return fail(LoadStatus::TooLarge, tooLarge);
-    }
-
     // In pieces: the templates are the only copy of the text kept.
     LineSplitter splitter(list);
-    DigestBuilder digest;
-    // A piece as large as the file (one more byte sees it grow), at most 1 MiB.
-    const auto pieceSize = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(st.st_size) + 1,
-                                                     4096, std::uint64_t{1} << 20);
-    std::string piece(static_cast<std::size_t>(pieceSize), '\0');
-    std::uint64_t total = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, piece.data(), piece.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(LoadStatus::Unreadable, storage::FileErrorText(path, "cannot read", errno));
-        }
-        if (n == 0) {
-            break;
-        }
-        total += static_cast<std::uint64_t>(n);
-        if (total > kTemplateFileSizeLimit) {
-            return fail(LoadStatus::TooLarge, tooLarge);
-        }
-        const std::string_view bytes(piece.data(), static_cast<std::size_t>(n));
-        digest.Add(bytes);
-        splitter.Add(bytes);
+    storage::DigestBuilder digest;
+    const storage::ReadOutcome outcome = storage::ReadFileInPieces(
+        path,
+        [&](std::string_view piece) {
+            digest.Add(piece);
+            splitter.Add(piece);
+            return true;
+        },
+        kTemplateFileSizeLimit, &read.error);
+    switch (outcome) {
+    case storage::ReadOutcome::Ok: break;
+    case storage::ReadOutcome::Missing: read.missing = true; [[fallthrough]];
+    case storage::ReadOutcome::Failed:
+        list.clear();
+        list.shrink_to_fit();
+        return read;
+    case storage::ReadOutcome::TooLarge:
+        list.clear();
+        list.shrink_to_fit();
+        read.status = LoadStatus::TooLarge;
+        read.error = path + ": larger than " + storage::IntText(kTemplateFileSizeLimit >> 20) +
+                     " MiB, the most a template file may hold";
+        return read;
     }
-    ::close(fd);
     read.digest = digest.Result();
     read.dropsBytes = splitter.DropsBytes();
-    if (list.empty()) {
+    // No program writes a zero byte into text. Zero bytes after the last line
+    // are what a write cut short leaves behind, and the lines before them are
+    // the templates; one with a line after it means binary data, or a file
+    // damaged inside: none of its lines is taken for a template.
+    if (splitter.ZeroBetweenLines()) {
+        list.clear();
+        list.shrink_to_fit();
+        read.status = LoadStatus::NotText;
+        read.error = path + ": a zero byte stands between its lines, so it is no text file";
+    } else if (list.empty()) {
         read.status = LoadStatus::NoTemplate;
         read.error = path + ": holds no template line";
     } else {
@@ -252,15 +170,10 @@ LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list)
 {
     // The default text can always be written again, so the first run does not
     // wait for it to reach the disk.
-    const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates, nullptr, false);
+    const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates, nullptr, false) ==
+                         storage::ReplaceOutcome::Ok;
     ParseTemplateText(kDefaultTemplates, list);
     return created ? LoadStatus::Created : LoadStatus::CreateFailed;
-}
-
-LoadStatus LoadTemplates(const std::string& path, TemplateList& list)
-{
-    const TemplateFileRead read = ReadTemplateFile(path, list);
-    return read.missing ? CreateDefaultTemplates(path, list) : read.status;
 }
 
 bool SaveTemplates(const std::string& path, const TemplateList& list, std::string* error)
@@ -274,7 +187,8 @@ bool SaveTemplates(const std::string& path, const TemplateList& list, std::strin
             return false;
         }
     }
-    return storage::ReplaceFileAtomically(path, TemplateFileText(list), error);
+    return storage::ReplaceFileAtomically(path, TemplateFileText(list), error) ==
+           storage::ReplaceOutcome::Ok;
 }
 
 } // namespace tmpl

@@ -2,6 +2,7 @@
 // Reading also takes lines ended by LF alone (what Linux editors write).
 #pragma once
 
+#include "storage/ContentDigest.h"
 #include "templates/TemplateLine.h"
 
 #include <cstdint>
@@ -25,30 +26,8 @@ bool ParseTemplateText(std::string_view text, TemplateList& list);
 // The file's text for a list: every line followed by CR LF.
 std::string TemplateFileText(const TemplateList& list);
 
-// What tells two contents apart: the length and a 128-bit digest of the bytes.
-struct ContentDigest {
-    std::uint64_t size = 0;
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    bool operator==(const ContentDigest&) const = default;
-};
-// Builds the digest of bytes given in any number of pieces.
-class DigestBuilder {
-  public:
-    void Add(std::string_view bytes);
-    ContentDigest Result() const;
-
-  private:
-    void Mix(std::uint64_t word);
-    std::uint64_t m_size = 0;
-    std::uint64_t m_a = 0x243F6A8885A308D3u;
-    std::uint64_t m_b = 0x13198A2E03707344u;
-    unsigned char m_pending[8] = {};
-    unsigned m_pendingCount = 0;
-};
-ContentDigest DigestOf(std::string_view bytes);
 // The digest of TemplateFileText(list), without building that text.
-ContentDigest ListDigest(const TemplateList& list);
+storage::ContentDigest ListDigest(const TemplateList& list);
 
 enum class LoadStatus {
     Loaded,       // the file was read and held at least one template
@@ -57,17 +36,18 @@ enum class LoadStatus {
     Unreadable,   // something is at the path but could not be read as a file
     TooLarge,     // the file is larger than kTemplateFileSizeLimit
     NoTemplate,   // the file was read but holds no template line (0 bytes, no LF, ...)
+    NotText,      // a zero byte stands between its lines: binary data, or a file damaged inside
 };
 
 // One reading of the file, without creating it.
 struct TemplateFileRead {
     LoadStatus status = LoadStatus::Unreadable; // never Created or CreateFailed
     bool missing = false;                       // nothing at the path
-    ContentDigest digest;                       // of the bytes read (Loaded, NoTemplate)
+    storage::ContentDigest digest;              // of the bytes read (Loaded, NoTemplate, NotText)
     // Bytes that no line of the list holds: text after the last line end, or
     // from a zero byte on. Writing the list back would lose them.
     bool dropsBytes = false;
-    std::string error; // why the file cannot be used (Unreadable, TooLarge)
+    std::string error; // why the file cannot be used (Unreadable, TooLarge, NotText)
 };
 // Reads the file into `list` in pieces, never holding the whole text: only
 // a regular file is read, without waiting on anything that is not one. The
@@ -78,11 +58,6 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list);
 // (atomically), and the list holds the defaults whether or not that worked.
 // Created or CreateFailed.
 LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list);
-// Reads the whole file into `list`. A missing file is created with
-// kDefaultTemplates (atomically) and the list holds the defaults, also when
-// the creation failed. An existing file is never written here; when it cannot
-// be used the list is left empty.
-LoadStatus LoadTemplates(const std::string& path, TemplateList& list);
 // Replaces the file atomically (temporary file in the same folder, flushed,
 // renamed over the old one). False when nothing was written; `error` then
 // says why. A list holding a line with LF or a zero byte is refused (that

@@ -50,6 +50,19 @@ std::string ComposeTemplateLine(const std::string& name, const TemplateFigures& 
     return line;
 }
 
+std::string_view TemplateLineRest(std::string_view line)
+{
+    std::size_t start = 0;
+    for (int bar = 0; bar < 11; ++bar) {
+        const std::size_t p = line.find(kSeparator, start);
+        if (p == std::string_view::npos) {
+            return {};
+        }
+        start = p + 1;
+    }
+    return line.substr(start);
+}
+
 bool IsStorableTemplatePart(std::string_view part)
 {
     return part.find_first_of(std::string_view("|\n\0", 3)) == std::string_view::npos;

@@ -23,6 +23,11 @@ std::string_view TemplateNameView(std::string_view line);
 // Figures found in line order (up to ten); true when all ten were found.
 bool SplitTemplateFigures(const std::string& line, std::vector<std::string>& figures);
 std::string ComposeTemplateLine(const std::string& name, const TemplateFigures& figures);
+// What follows the eleventh "|" (the one after the tenth figure): fields a
+// line may hold beyond the ten, and the line's end after its last "|". An
+// edit of the template keeps it as it was read. Empty when there is no
+// eleventh "|".
+std::string_view TemplateLineRest(std::string_view line);
 // A name or figure that the line format can hold and the file gives back as
 // it is: no "|", LF or zero byte.
 bool IsStorableTemplatePart(std::string_view part);

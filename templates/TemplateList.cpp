@@ -2,18 +2,6 @@
 
 namespace tmpl {
 
-void AppendTemplate(TemplateList& list, const std::string& line)
-{
-    list.push_back(line);
-}
-
-void ReplaceTemplate(TemplateList& list, int index, const std::string& line)
-{
-    if (index >= 0 && static_cast<std::size_t>(index) < list.size()) {
-        list[static_cast<std::size_t>(index)] = line;
-    }
-}
-
 bool DeleteTemplate(TemplateList& list, int& index)
 {
     if (list.size() < 2) {

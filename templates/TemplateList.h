@@ -7,9 +7,6 @@
 
 namespace tmpl {
 
-void AppendTemplate(TemplateList& list, const std::string& line);
-// Does nothing when `index` names no template.
-void ReplaceTemplate(TemplateList& list, int index, const std::string& line);
 // Removes the chosen template (the index brought into the list first) and
 // steps the index down unless it is 0; false (and nothing changed) when fewer
 // than two templates are left.

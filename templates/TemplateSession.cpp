@@ -34,14 +34,6 @@ bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string
     return false;
 }
 
-// True when the file at `path` exists and its owner may not write it: the
-// owner's way of saying it must stay as it is.
-bool IsReadOnlyFile(const std::string& path)
-{
-    unsigned mode = 0;
-    return storage::FilePermissions(path, mode) && (mode & 0200u) == 0;
-}
-
 } // namespace
 
 TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& list)
@@ -52,7 +44,7 @@ TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& l
         session.status = CreateDefaultTemplates(path, list);
         if (session.status == LoadStatus::Created) {
             session.knowsFile = true;
-            session.fileDigest = DigestOf(kDefaultTemplates);
+            session.fileDigest = storage::DigestOf(kDefaultTemplates);
         }
     } else {
         session.status = read.status;
@@ -63,6 +55,7 @@ TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& l
             session.fileProtected = read.dropsBytes;
             break;
         case LoadStatus::NoTemplate:
+        case LoadStatus::NotText:
             session.knowsFile = true;
             session.fileDigest = read.digest;
             [[fallthrough]];
@@ -96,31 +89,43 @@ CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSessi
         report.error = std::move(error);
         return report;
     };
-    std::string current;
+    // Writing back what was read would lose nothing, but would overwrite what
+    // another writer put there meanwhile. Unchanged templates are written only
+    // to retry the first run's creation of a missing file.
+    const bool changed = ListDigest(list) != session.listDigest;
+    if (!changed && session.status != LoadStatus::CreateFailed) {
+        return report;
+    }
+    // From the look at the file to its replacement, no other calculator's
+    // close comes between: one that closes at the same instant waits, and
+    // then finds this one's file.
     std::string error;
-    storage::ReadOutcome onDisk;
-    if (ListDigest(list) != session.listDigest) {
-        onDisk = storage::ReadFileBytes(path, current, std::string::npos, &error);
-    } else {
-        // Writing back what was read would lose nothing, but would overwrite
-        // what another writer put there meanwhile. Unchanged templates are
-        // written only to retry the first run's creation of a missing file.
-        if (session.status != LoadStatus::CreateFailed ||
-            storage::ReadFileBytes(path, current, 0) != storage::ReadOutcome::Missing) {
-            return report;
-        }
-        onDisk = storage::ReadOutcome::Missing;
+    storage::FolderLock lock;
+    if (!lock.Lock(path, &error)) {
+        return refuse(error);
+    }
+    std::string current;
+    const storage::ReadOutcome onDisk =
+        storage::ReadFileBytes(path, current, changed ? std::string::npos : 0, &error);
+    if (!changed && onDisk != storage::ReadOutcome::Missing) {
+        return report;
     }
     if (onDisk == storage::ReadOutcome::Failed) {
         return refuse(error);
     }
-    if (IsReadOnlyFile(path)) {
+    // What would refuse the replacement refuses it before any copy is made.
+    switch (storage::CheckReplace(path, &error)) {
+    case storage::ReplaceOutcome::Ok: break;
+    case storage::ReplaceOutcome::ReadOnly:
         return refuse(path + " is read-only (its owner may not write it), so it was not replaced");
+    case storage::ReplaceOutcome::NotAFile:
+    case storage::ReplaceOutcome::Failed: return refuse(error);
     }
     if (onDisk == storage::ReadOutcome::Ok) {
         // A file that start-up found missing, or whose content has changed since.
-        report.changedElsewhere = session.knowsFile ? DigestOf(current) != session.fileDigest
-                                                    : session.status == LoadStatus::CreateFailed;
+        report.changedElsewhere = session.knowsFile
+                                      ? storage::DigestOf(current) != session.fileDigest
+                                      : session.status == LoadStatus::CreateFailed;
         if ((report.changedElsewhere || session.fileProtected) &&
             !KeepBackupCopy(path, current, report.backupPath, error)) {
             return refuse(error);

@@ -1,7 +1,9 @@
 // "template.dat" over one run of the calculator: what start-up found, and the
 // close's decision whether to write, and what to keep beside the file first.
 // Several calculators may share one data folder and anything may edit the
-// file meanwhile; nothing is locked, so a crash leaves nothing behind.
+// file meanwhile. A close holds the folder's lock (storage::FolderLock) from
+// its look at the file to the replacement, so two closes at the same instant
+// take turns; the lock goes with the process, so a crash leaves none behind.
 #pragma once
 
 #include "templates/TemplateFile.h"
@@ -14,16 +16,16 @@ struct TemplateSession {
     LoadStatus status = LoadStatus::Loaded;
     // The file exists but the list does not hold all of it, so the close
     // must keep a copy before replacing it: the file could not be used
-    // (status Unreadable, TooLarge or NoTemplate; the run works on the
-    // default templates), or it loaded but holds bytes no line keeps (text
-    // after the last line end, or from a zero byte on).
+    // (status Unreadable, TooLarge, NoTemplate or NotText; the run works on
+    // the default templates), or it loaded but holds bytes no line keeps
+    // (text after the last line end, or zero bytes after the last line).
     bool fileProtected = false;
-    // The content start-up read or wrote (status Loaded, NoTemplate, Created);
+    // The content start-up read or wrote (Loaded, NoTemplate, NotText, Created);
     // the close tells by it whether another writer replaced the file since.
     bool knowsFile = false;
-    ContentDigest fileDigest;
+    storage::ContentDigest fileDigest;
     // The list as start-up left it: the close writes only when it changed.
-    ContentDigest listDigest;
+    storage::ContentDigest listDigest;
     // Why the file could not be used (empty when it could).
     std::string unusableReason;
 };
@@ -55,7 +57,9 @@ struct CloseReport {
 // byte for byte, with the file's permission bits, to the first free name of
 // "<file>.bak", "<file>.bak.1", "<file>.bak.2", ...; when that copy cannot be
 // made nothing is written. A file without its owner's write permission is
-// never replaced.
+// never replaced. From the look at the file to its replacement the folder is
+// locked; a lock that is not free within storage::kLockWait is a failure
+// like any other (nothing written, `error` says why).
 CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
                                     const TemplateList& list);
 

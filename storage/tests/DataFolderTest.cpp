@@ -9,17 +9,21 @@
 #include <optional>
 #include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-enum class Env { Unset, Empty, Relative, Absolute, AbsoluteTrailingSlash };
+enum class Env { Unset, Empty, Relative, Absolute, AbsoluteTrailingSlash, UnderMissing };
 
 struct FolderCase {
     const char* tag;
     Env xdg;
-    Env home;                  // Unset, Empty or Absolute
+    Env home; // Unset, Empty, Absolute, or UnderMissing: a home that does not exist
     const char* expectedUnder; // "xdg", "home" or "passwd"
+    // The folders are made: the data home may be made (mode 0700), with the
+    // levels between a home and its data home, but never a home or what holds it.
+    bool made;
 };
 
 class DataFolder : public ::testing::TestWithParam<FolderCase> {
@@ -49,26 +53,38 @@ class DataFolder : public ::testing::TestWithParam<FolderCase> {
         case Env::Relative: ::setenv(name, "relative/data", 1); break;
         case Env::Absolute: ::setenv(name, absolute.c_str(), 1); break;
         case Env::AbsoluteTrailingSlash: ::setenv(name, (absolute + "//").c_str(), 1); break;
+        case Env::UnderMissing:
+            ::setenv(name, (DirOf(absolute) + "/missing/" + NameOf(absolute)).c_str(), 1);
+            break;
         }
     }
+
+    static std::string DirOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+    static std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
   private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
-TEST_P(DataFolder, IsUnderTheDataHomeAndCreatedWithBothLevels)
+TEST_P(DataFolder, IsUnderTheDataHomeAndMadeBelowAnExistingHome)
 {
     const FolderCase& c = GetParam();
     qvtest::TempFolder dir;
     const std::string xdg = dir.File("xdg");
-    const std::string home = dir.File("home");
+    std::string home = dir.File("home");
+    if (c.home != Env::UnderMissing) {
+        ASSERT_EQ(::mkdir(home.c_str(), 0700), 0); // a user's home is there already
+    }
     Set("XDG_DATA_HOME", c.xdg, xdg);
     Set("HOME", c.home, home);
 
     std::string base;
     if (std::string(c.expectedUnder) == "xdg") {
-        base = xdg;
+        base = c.xdg == Env::UnderMissing ? dir.File("missing/xdg") : xdg;
     } else if (std::string(c.expectedUnder) == "home") {
+        if (c.home == Env::UnderMissing) {
+            home = dir.File("missing/home");
+        }
         base = home + "/.local/share";
     } else {
         const passwd* pw = ::getpwuid(::getuid());
@@ -84,26 +100,43 @@ TEST_P(DataFolder, IsUnderTheDataHomeAndCreatedWithBothLevels)
     if (std::string(c.expectedUnder) == "passwd") {
         return; // the account's real home is not touched
     }
+    const std::vector<std::string> before = qvtest::Entries(dir.Path());
     EXPECT_FALSE(qvtest::Exists(base + "/brindlecove"));
     EXPECT_EQ(storage::GetDataFilePath("pos.dat"), folder + "pos.dat");
-    EXPECT_TRUE(qvtest::IsDirectory(base + "/brindlecove"));
-    EXPECT_TRUE(qvtest::IsDirectory(folder));
+    EXPECT_EQ(qvtest::IsDirectory(base + "/brindlecove"), c.made);
+    EXPECT_EQ(qvtest::IsDirectory(folder), c.made);
     EXPECT_FALSE(qvtest::Exists(folder + "pos.dat"));
     // A second call finds the folders in place.
     EXPECT_EQ(storage::GetDataFilePath("template.dat"), folder + "template.dat");
+    if (!c.made) {
+        EXPECT_EQ(qvtest::Entries(dir.Path()), before); // nothing at all was made
+        return;
+    }
+    // A data home made here is private, as is what leads to it from a home.
+    struct stat st {};
+    ASSERT_EQ(::stat(base.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    if (std::string(c.expectedUnder) == "home") {
+        ASSERT_EQ(::stat((home + "/.local").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataFolder,
     ::testing::Values(
-        FolderCase{"xdg_absolute", Env::Absolute, Env::Absolute, "xdg"},
-        FolderCase{"xdg_trailing_slashes", Env::AbsoluteTrailingSlash, Env::Absolute, "xdg"},
-        FolderCase{"xdg_unset", Env::Unset, Env::Absolute, "home"},
-        FolderCase{"xdg_empty", Env::Empty, Env::Absolute, "home"},
-        FolderCase{"xdg_relative", Env::Relative, Env::Absolute, "home"},
-        FolderCase{"home_trailing_slashes", Env::Unset, Env::AbsoluteTrailingSlash, "home"},
-        FolderCase{"home_unset_uses_account", Env::Unset, Env::Unset, "passwd"},
-        FolderCase{"home_empty_uses_account", Env::Unset, Env::Empty, "passwd"}),
+        FolderCase{"xdg_absolute", Env::Absolute, Env::Absolute, "xdg", true},
+        FolderCase{"xdg_trailing_slashes", Env::AbsoluteTrailingSlash, Env::Absolute, "xdg", true},
+        FolderCase{"xdg_unset", Env::Unset, Env::Absolute, "home", true},
+        FolderCase{"xdg_empty", Env::Empty, Env::Absolute, "home", true},
+        FolderCase{"xdg_relative", Env::Relative, Env::Absolute, "home", true},
+        FolderCase{"home_trailing_slashes", Env::Unset, Env::AbsoluteTrailingSlash, "home", true},
+        FolderCase{"home_unset_uses_account", Env::Unset, Env::Unset, "passwd", true},
+        FolderCase{"home_empty_uses_account", Env::Unset, Env::Empty, "passwd", true},
+        // Only the data home itself is made, not the folder that should hold it.
+        FolderCase{"xdg_in_a_missing_folder", Env::UnderMissing, Env::Absolute, "xdg", false},
+        // A user's home is never made.
+        FolderCase{"home_missing", Env::Unset, Env::UnderMissing, "home", false}),
     qvtest::RowTag());
 
 } // namespace

@@ -6,18 +6,19 @@
 #include "TestFiles.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+using storage::ReplaceOutcome;
 
 // Sets the umask for one test and gives the old one back.
 class Umask {
@@ -186,15 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NotRegularCase{"socket",
                                      [](const qvtest::TempFolder& d) {
                                          const std::string p = d.File("s");
-                                         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                                         sockaddr_un addr{};
-                                         addr.sun_family = AF_UNIX;
-                                         EXPECT_LT(p.size(), sizeof addr.sun_path);
-                                         p.copy(addr.sun_path, sizeof addr.sun_path - 1);
-                                         EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr),
-                                                          sizeof addr),
-                                                   0);
-                                         ::close(fd);
+                                         qvtest::MakeSocket(p);
                                          return p;
                                      }}),
     qvtest::RowTag());
@@ -273,7 +266,8 @@ TEST_P(ReplaceThroughLink, ReplacesTheTargetWhereItLivesAndKeepsTheLink)
     }
 
     std::string error;
-    ASSERT_TRUE(storage::ReplaceFileAtomically(link, "new content", &error)) << error;
+    ASSERT_EQ(storage::ReplaceFileAtomically(link, "new content", &error), ReplaceOutcome::Ok)
+        << error;
     EXPECT_TRUE(IsLink(link));
     EXPECT_EQ(qvtest::ReadBytes(target), "new content");
     EXPECT_EQ(qvtest::ReadBytes(link), "new content");
@@ -303,11 +297,55 @@ TEST(ReplaceFileAtomically, LinkLoopIsAFailureNamingTheFile)
     const std::string path = dir.File("pos.dat");
     ASSERT_EQ(::symlink("pos.dat", path.c_str()), 0);
     std::string error;
-    EXPECT_FALSE(storage::ReplaceFileAtomically(path, "x", &error));
+    EXPECT_EQ(storage::ReplaceFileAtomically(path, "x", &error), ReplaceOutcome::Failed);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_TRUE(IsLink(path));
     EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"pos.dat"});
 }
+
+// What the system reads through a chain of links, a replacement writes
+// through it too: up to the kernel's own limit of 40 links, and not one more.
+struct ChainCase {
+    const char* tag;
+    int links; // "template.dat" -> "link1" -> ... -> "real"
+    bool followed;
+};
+
+class LinkChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(LinkChain, IsWrittenWhereverItCanBeRead)
+{
+    const ChainCase& c = GetParam();
+    qvtest::TempFolder dir;
+    qvtest::WriteBytes(dir.File("real"), "old");
+    for (int i = 1; i <= c.links; ++i) {
+        const std::string from = i == 1 ? "template.dat" : "link" + std::to_string(i - 1);
+        const std::string to = i == c.links ? "real" : "link" + std::to_string(i);
+        ASSERT_EQ(::symlink(to.c_str(), dir.File(from).c_str()), 0);
+    }
+    const std::string path = dir.File("template.dat");
+    const std::vector<std::string> entries = qvtest::Entries(dir.Path());
+    std::string bytes;
+    EXPECT_EQ(storage::ReadFileBytes(path, bytes),
+              c.followed ? storage::ReadOutcome::Ok : storage::ReadOutcome::Failed);
+    std::string error;
+    EXPECT_EQ(storage::ReplaceFileAtomically(path, "new", &error),
+              c.followed ? ReplaceOutcome::Ok : ReplaceOutcome::Failed)
+        << error;
+    EXPECT_EQ(qvtest::ReadBytes(dir.File("real")), c.followed ? "new" : "old");
+    if (!c.followed) {
+        EXPECT_NE(error.find(std::strerror(ELOOP)), std::string::npos) << error;
+    }
+    EXPECT_TRUE(IsLink(path));
+    EXPECT_EQ(qvtest::Entries(dir.Path()), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkChain,
+                         ::testing::Values(ChainCase{"one", 1, true},
+                                           ChainCase{"thirty_nine", 39, true},
+                                           ChainCase{"forty_the_limit", 40, true},
+                                           ChainCase{"forty_one", 41, false}),
+                         qvtest::RowTag());
 
 // --- ReplaceFileAtomically: write protection ---------------------------------
 
@@ -334,7 +372,8 @@ TEST_P(ReplaceReadOnly, LeavesTheFileAndSaysItIsReadOnly)
         ASSERT_EQ(::symlink("template.dat", path.c_str()), 0);
     }
     std::string error;
-    EXPECT_FALSE(storage::ReplaceFileAtomically(path, "new", &error));
+    EXPECT_EQ(storage::CheckReplace(path), ReplaceOutcome::ReadOnly);
+    EXPECT_EQ(storage::ReplaceFileAtomically(path, "new", &error), ReplaceOutcome::ReadOnly);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find("read-only"), std::string::npos) << error;
     EXPECT_EQ(qvtest::ReadBytes(file), "kept");
@@ -355,7 +394,8 @@ TEST(ReplaceFileAtomically, OwnerWritableFileIsReplacedKeepingItsMode)
     const std::string file = dir.File("template.dat");
     qvtest::WriteBytes(file, "old");
     ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
-    ASSERT_TRUE(storage::ReplaceFileAtomically(file, "new"));
+    EXPECT_EQ(storage::CheckReplace(file), ReplaceOutcome::Ok);
+    ASSERT_EQ(storage::ReplaceFileAtomically(file, "new"), ReplaceOutcome::Ok);
     EXPECT_EQ(ModeOf(file), 0200u);
     ::chmod(file.c_str(), 0600);
     EXPECT_EQ(qvtest::ReadBytes(file), "new");
@@ -415,7 +455,7 @@ TEST_P(KilledSave, NeverTearsTheFileAndLeavesNothingBehind)
     EXPECT_EQ(qvtest::Entries(dir.Path()).size(), c.leftTemporary ? 2u : 1u);
 
     std::string error;
-    ASSERT_TRUE(storage::ReplaceFileAtomically(path, "next", &error)) << error;
+    ASSERT_EQ(storage::ReplaceFileAtomically(path, "next", &error), ReplaceOutcome::Ok) << error;
     EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"template.dat"});
     EXPECT_EQ(qvtest::ReadBytes(path), "next");
 }
@@ -491,5 +531,59 @@ INSTANTIATE_TEST_SUITE_P(
                   [](pid_t gone) { return "pos.dat.tmp." + std::to_string(gone) + ".0x"; }, false},
         StaleCase{"not_a_number", [](pid_t) { return std::string("pos.dat.tmp.x.0"); }, false}),
     qvtest::RowTag());
+
+// --- FolderLock ----------------------------------------------------------------
+
+// The lock is the folder's, links followed: a lock taken through a link and
+// one taken on the file it points to are the same lock.
+TEST(FolderLock, IsNotTakenTwiceAndIsFreeAgainWhenLetGo)
+{
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("dotfiles").c_str(), 0700), 0);
+    const std::string file = dir.File("dotfiles/template.dat");
+    const std::string link = dir.File("template.dat");
+    ASSERT_EQ(::symlink("dotfiles/template.dat", link.c_str()), 0);
+
+    storage::FolderLock held;
+    ASSERT_TRUE(held.Lock(file));
+    storage::FolderLock second;
+    std::string error;
+    EXPECT_FALSE(second.Lock(link, &error, std::chrono::milliseconds(50)));
+    EXPECT_NE(error.find(link), std::string::npos) << error;
+    EXPECT_NE(error.find("did not finish"), std::string::npos) << error;
+    held.Unlock();
+    EXPECT_TRUE(second.Lock(link, &error, std::chrono::milliseconds(0))) << error;
+    // Nothing was made for the lock.
+    EXPECT_EQ(qvtest::Entries(dir.Path()), (std::vector<std::string>{"dotfiles", "template.dat"}));
+    EXPECT_TRUE(qvtest::Entries(dir.File("dotfiles")).empty());
+}
+
+// A process killed while it holds the lock leaves nothing that blocks the next.
+TEST(FolderLock, GoesWithAProcessThatIsKilled)
+{
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("template.dat");
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        storage::FolderLock lock;
+        const char byte = lock.Lock(path) ? 'y' : 'n';
+        if (::write(locked[1], &byte, 1) == 1) {
+            ::pause();
+        }
+        ::_exit(1);
+    }
+    ::close(locked[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+    ::close(locked[0]);
+    ASSERT_EQ(byte, 'y');
+    storage::FolderLock lock;
+    EXPECT_FALSE(lock.Lock(path, nullptr, std::chrono::milliseconds(0)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    EXPECT_TRUE(lock.Lock(path, nullptr, std::chrono::milliseconds(0)));
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 // "pos.dat" and "data.dat": byte layouts written, values read back, and the
 // defaults and failures.
 #include "storage/DataFiles.h"
+#include "storage/FileIo.h"
 
 #include "RowTag.h"
 #include "TestFiles.h"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace std::string_literals;
@@ -525,6 +527,128 @@ INSTANTIATE_TEST_SUITE_P(
                                             qvtest::WriteBytes(p, "");
                                             ASSERT_EQ(::truncate(p.c_str(), 1LL << 40), 0);
                                         }}),
+    qvtest::RowTag());
+
+// --- Only a regular file is replaced ---------------------------------------------
+
+// What a path names: its own entry and, for a link, the end of the link.
+struct Found {
+    mode_t type = 0;
+    ino_t inode = 0;
+    dev_t device = 0; // of a device node
+    std::string linkText;
+    mode_t endType = 0;
+    ino_t endInode = 0;
+    dev_t endDevice = 0;
+    bool operator==(const Found&) const = default;
+};
+
+Found Find(const std::string& path)
+{
+    Found found;
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    found.type = st.st_mode & S_IFMT;
+    found.inode = st.st_ino;
+    found.device = st.st_rdev;
+    if (S_ISLNK(st.st_mode)) {
+        char text[4096];
+        const ssize_t n = ::readlink(path.c_str(), text, sizeof text);
+        found.linkText.assign(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        found.endType = st.st_mode & S_IFMT;
+        found.endInode = st.st_ino;
+        found.endDevice = st.st_rdev;
+    }
+    return found;
+}
+
+// The write-step hook of the child process: a write that got as far as a
+// temporary file stops there, so nothing is ever renamed over what the path
+// names (not even /dev/null by a test that runs as root).
+void StopAtTheFirstWrite(storage::WriteStep)
+{
+    ::_exit(3);
+}
+
+struct NotAFileCase {
+    const char* tag;
+    // Puts something that is not a regular file at `name` in `dir`.
+    void (*make)(const qvtest::TempFolder& dir, const std::string& name);
+};
+
+class StateFileNotAFile : public ::testing::TestWithParam<NotAFileCase> {};
+
+// A FIFO, device, socket or folder at "pos.dat" or "data.dat", directly or at
+// the end of a link (a link to /dev/null is a usual way to keep no state), is
+// left exactly as it is: the save fails, without a temporary file.
+TEST_P(StateFileNotAFile, IsLeftExactlyAsItIs)
+{
+    qvtest::TempFolder dir;
+    GetParam().make(dir, "pos.dat");
+    GetParam().make(dir, "data.dat");
+    const std::vector<std::string> entries = qvtest::Entries(dir.Path());
+    const Found pos = Find(dir.File("pos.dat"));
+    const Found data = Find(dir.File("data.dat"));
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        storage::SetWriteStepHook(&StopAtTheFirstWrite);
+        std::string posError;
+        std::string dataError;
+        const bool refused =
+            !storage::SaveWindowPos(dir.File("pos.dat"), 312, 145, &posError) &&
+            !storage::SaveStateData(dir.File("data.dat"), 7, true, false, &dataError) &&
+            storage::CheckReplace(dir.File("pos.dat")) == storage::ReplaceOutcome::NotAFile &&
+            posError.find("not a regular file") != std::string::npos &&
+            dataError.find("not a regular file") != std::string::npos;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    // What a save that went ahead left behind goes, wherever the link led.
+    const int leftBehind = storage::RemoveStaleTemporaryFiles(dir.File("pos.dat")) +
+                           storage::RemoveStaleTemporaryFiles(dir.File("data.dat"));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "3: a temporary file was written, 1: not refused as not a regular file; " << status;
+    EXPECT_EQ(leftBehind, 0);
+    EXPECT_EQ(Find(dir.File("pos.dat")), pos);
+    EXPECT_EQ(Find(dir.File("data.dat")), data);
+    EXPECT_EQ(qvtest::Entries(dir.Path()), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StateFileNotAFile,
+    ::testing::Values(
+        NotAFileCase{"fifo",
+                     [](const qvtest::TempFolder& d, const std::string& name) {
+                         ASSERT_EQ(::mkfifo(d.File(name).c_str(), 0600), 0);
+                     }},
+        NotAFileCase{"link_to_fifo",
+                     [](const qvtest::TempFolder& d, const std::string& name) {
+                         ASSERT_EQ(::mkfifo(d.File(name + ".fifo").c_str(), 0600), 0);
+                         ASSERT_EQ(::symlink((name + ".fifo").c_str(), d.File(name).c_str()), 0);
+                     }},
+        NotAFileCase{"link_to_dev_null",
+                     [](const qvtest::TempFolder& d, const std::string& name) {
+                         ASSERT_EQ(::symlink("/dev/null", d.File(name).c_str()), 0);
+                     }},
+        NotAFileCase{"link_to_link_to_dev_null",
+                     [](const qvtest::TempFolder& d, const std::string& name) {
+                         ASSERT_EQ(::symlink("/dev/null", d.File(name + ".null").c_str()), 0);
+                         ASSERT_EQ(::symlink((name + ".null").c_str(), d.File(name).c_str()), 0);
+                     }},
+        NotAFileCase{"socket", [](const qvtest::TempFolder& d,
+                                  const std::string& name) { qvtest::MakeSocket(d.File(name)); }},
+        NotAFileCase{"directory",
+                     [](const qvtest::TempFolder& d, const std::string& name) {
+                         ASSERT_EQ(::mkdir(d.File(name).c_str(), 0700), 0);
+                     }},
+        NotAFileCase{"link_to_directory",
+                     [](const qvtest::TempFolder& d, const std::string& name) {
+                         ASSERT_EQ(::mkdir(d.File(name + ".dir").c_str(), 0700), 0);
+                         ASSERT_EQ(::symlink((name + ".dir").c_str(), d.File(name).c_str()), 0);
+                     }}),
     qvtest::RowTag());
 
 } // namespace

@@ -1,17 +1,21 @@
 // "template.dat": splitting, loading, saving, and the close-time rules that
 // keep a file the run could not use.
 #include "templates/TemplateFile.h"
+#include "storage/FileIo.h"
 #include "templates/TemplateSession.h"
 
 #include "RowTag.h"
 #include "TestFiles.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,10 +95,13 @@ class TemplateFile : public ::testing::Test {
     const std::string m_path = m_dir.File("template.dat");
 };
 
+// Start-up reads the file through the session: a file that cannot be used
+// gives the default templates and is protected; only a missing file is written.
 struct LoadCase {
     const char* tag;
     std::optional<std::string> file; // nullopt: no file
     LoadStatus status;
+    bool fileProtected;
     TemplateList list;
     std::string fileAfter;
 };
@@ -108,7 +115,9 @@ TEST_P(LoadFile, FillsTheListAndWritesOnlyAMissingFile)
         qvtest::WriteBytes(m_path, *c.file);
     }
     TemplateList list = {"left over"};
-    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), c.status);
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    EXPECT_EQ(session.status, c.status);
+    EXPECT_EQ(session.fileProtected, c.fileProtected);
     EXPECT_EQ(list, c.list);
     EXPECT_EQ(qvtest::ReadBytes(m_path), c.fileAfter);
     EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
@@ -117,22 +126,56 @@ TEST_P(LoadFile, FillsTheListAndWritesOnlyAMissingFile)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFile,
     ::testing::Values(
-        LoadCase{"first_run_creates_defaults", std::nullopt, LoadStatus::Created, kDefaults,
+        LoadCase{"first_run_creates_defaults", std::nullopt, LoadStatus::Created, false, kDefaults,
                  std::string(tmpl::kDefaultTemplates)},
         LoadCase{"two_lines",
                  "A|1|2|3|4|5|6|7|8|9|10|\r\nB|||||||||||\r\n",
                  LoadStatus::Loaded,
+                 false,
                  {"A|1|2|3|4|5|6|7|8|9|10|", "B|||||||||||"},
                  "A|1|2|3|4|5|6|7|8|9|10|\r\nB|||||||||||\r\n"},
-        LoadCase{"last_line_without_crlf", "A|\r\nB|", LoadStatus::Loaded, {"A|"}, "A|\r\nB|"},
+        LoadCase{
+            "last_line_without_crlf", "A|\r\nB|", LoadStatus::Loaded, true, {"A|"}, "A|\r\nB|"},
         LoadCase{"empty_line",
                  "A|\r\n\r\nB|\r\n",
                  LoadStatus::Loaded,
+                 false,
                  {"A|", "", "B|"},
                  "A|\r\n\r\nB|\r\n"},
-        LoadCase{"lf_only", "A|\nB|\n", LoadStatus::Loaded, {"A|", "B|"}, "A|\nB|\n"},
-        LoadCase{"no_line_end", "A|1|2|", LoadStatus::NoTemplate, {}, "A|1|2|"},
-        LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, {}, ""}),
+        LoadCase{"lf_only", "A|\nB|\n", LoadStatus::Loaded, false, {"A|", "B|"}, "A|\nB|\n"},
+        LoadCase{"no_line_end", "A|1|2|", LoadStatus::NoTemplate, true, kDefaults, "A|1|2|"},
+        LoadCase{"zero_bytes", "", LoadStatus::NoTemplate, true, kDefaults, ""},
+        // A file the program wrote, or any text, holds no zero byte. Zero
+        // bytes after the last line are what a write cut short leaves: the
+        // lines before them load. One between lines means the file is no text.
+        LoadCase{"zero_bytes_after_the_last_line",
+                 "A|\r\nB|\r\n\0\0\0\0"s,
+                 LoadStatus::Loaded,
+                 true,
+                 {"A|", "B|"},
+                 "A|\r\nB|\r\n\0\0\0\0"s},
+        LoadCase{"zero_bytes_and_a_last_line_without_end",
+                 "A|\r\n\0\0B|"s,
+                 LoadStatus::Loaded,
+                 true,
+                 {"A|"},
+                 "A|\r\n\0\0B|"s},
+        LoadCase{"zero_byte_between_lines", "A|\r\n\0B|\r\n"s, LoadStatus::NotText, true, kDefaults,
+                 "A|\r\n\0B|\r\n"s},
+        LoadCase{"binary_with_a_line_end_first",
+                 "\x7f"
+                 "ELF\x02\n\x01\0\x03\x8a\n\0\xff"s,
+                 LoadStatus::NotText, true, kDefaults,
+                 "\x7f"
+                 "ELF\x02\n\x01\0\x03\x8a\n\0\xff"s},
+        // Other control characters are text the program may itself have
+        // written (a tab, a CR inside a line, an escape): they load as before.
+        LoadCase{"control_characters_load",
+                 "A\t\x1b|\x01\r|\x7f\r\n"s,
+                 LoadStatus::Loaded,
+                 false,
+                 {"A\t\x1b|\x01\r|\x7f"},
+                 "A\t\x1b|\x01\r|\x7f\r\n"s}),
     qvtest::RowTag());
 
 struct UnreadableCase {
@@ -143,7 +186,7 @@ struct UnreadableCase {
 
 class UnreadableFile : public TemplateFile, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableFile, GivesAnEmptyListAndLeavesTheFile)
+TEST_P(UnreadableFile, GivesTheDefaultsAndLeavesTheFile)
 {
     const UnreadableCase& c = GetParam();
     if (c.needsNonRoot && qvtest::RunningAsRoot()) {
@@ -151,8 +194,10 @@ TEST_P(UnreadableFile, GivesAnEmptyListAndLeavesTheFile)
     }
     c.make(m_path);
     TemplateList list = {"left over"};
-    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), LoadStatus::Unreadable);
-    EXPECT_EQ(list, TemplateList{});
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    EXPECT_EQ(session.status, LoadStatus::Unreadable);
+    EXPECT_TRUE(session.fileProtected);
+    EXPECT_EQ(list, kDefaults);
     ::chmod(m_path.c_str(), 0644);
     if (qvtest::IsDirectory(m_path)) {
         EXPECT_EQ(qvtest::Entries(m_path), std::vector<std::string>{});
@@ -186,11 +231,11 @@ TEST_F(TemplateFile, FileOverTheSizeLimitIsNotRead)
     qvtest::WriteBytes(m_path, "A|\r\n");
     ASSERT_EQ(::truncate(m_path.c_str(), static_cast<off_t>(tmpl::kTemplateFileSizeLimit + 1)), 0);
     TemplateList list = {"left over"};
-    EXPECT_EQ(tmpl::LoadTemplates(m_path, list), LoadStatus::TooLarge);
-    EXPECT_EQ(list, TemplateList{});
-    const tmpl::TemplateFileRead read = tmpl::ReadTemplateFile(m_path, list);
-    EXPECT_NE(read.error.find(m_path), std::string::npos) << read.error;
-    EXPECT_NE(read.error.find("256 MiB"), std::string::npos) << read.error;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    EXPECT_EQ(session.status, LoadStatus::TooLarge);
+    EXPECT_EQ(list, kDefaults);
+    EXPECT_NE(session.unusableReason.find(m_path), std::string::npos) << session.unusableReason;
+    EXPECT_NE(session.unusableReason.find("256 MiB"), std::string::npos) << session.unusableReason;
 }
 
 TEST_F(TemplateFile, MissingFileThatCannotBeCreatedGivesDefaults)
@@ -198,7 +243,8 @@ TEST_F(TemplateFile, MissingFileThatCannotBeCreatedGivesDefaults)
     qvtest::WriteBytes(m_dir.File("folder"), "a file");
     const std::string path = m_dir.File("folder/template.dat");
     TemplateList list;
-    EXPECT_EQ(tmpl::LoadTemplates(path, list), LoadStatus::CreateFailed);
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
+    EXPECT_EQ(session.status, LoadStatus::CreateFailed);
     EXPECT_EQ(list, kDefaults);
     EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"folder"});
 }
@@ -226,9 +272,10 @@ TEST_F(TemplateFile, SavedListsLoadBackIdentical)
         ASSERT_TRUE(tmpl::SaveTemplates(m_path, list, &error)) << error;
         EXPECT_EQ(qvtest::ReadBytes(m_path), FileText(list)) << count;
         TemplateList loaded = {"left over"};
-        EXPECT_EQ(tmpl::LoadTemplates(m_path, loaded),
+        EXPECT_EQ(tmpl::LoadTemplatesForSession(m_path, loaded).status,
                   count == 0 ? LoadStatus::NoTemplate : LoadStatus::Loaded);
-        EXPECT_EQ(loaded, list) << count;
+        // An empty file holds no template: the run works on the defaults.
+        EXPECT_EQ(loaded, count == 0 ? kDefaults : list) << count;
     }
 }
 
@@ -243,7 +290,7 @@ TEST_F(TemplateFile, HundredThousandTemplatesComeBackByteIdentical)
     ASSERT_TRUE(tmpl::SaveTemplates(m_path, list));
     ASSERT_EQ(qvtest::ReadBytes(m_path), text);
     TemplateList loaded;
-    EXPECT_EQ(tmpl::LoadTemplates(m_path, loaded), LoadStatus::Loaded);
+    EXPECT_EQ(tmpl::LoadTemplatesForSession(m_path, loaded).status, LoadStatus::Loaded);
     EXPECT_EQ(loaded, list);
     ASSERT_TRUE(tmpl::SaveTemplates(m_path, loaded));
     EXPECT_EQ(qvtest::ReadBytes(m_path), text);
@@ -480,8 +527,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   FileText({"A|", kNewLine}),
                                   {{"template.dat.bak", "A|\r\nB|"}}},
-                      SessionCase{"zero_byte_inside_changed_backup_first",
+                      SessionCase{"zero_byte_between_lines_changed_backup_first",
                                   kFileWith("A|\r\n\0B|\r\n"s),
+                                  kNobody,
+                                  true,
+                                  LoadStatus::NotText,
+                                  true,
+                                  kDefaults,
+                                  true,
+                                  FileText(DefaultsAnd(kNewLine)),
+                                  {{"template.dat.bak", "A|\r\n\0B|\r\n"s}}},
+                      SessionCase{"zero_bytes_after_last_line_changed_backup_first",
+                                  kFileWith("A|\r\n\0\0"s),
                                   kNobody,
                                   true,
                                   LoadStatus::Loaded,
@@ -489,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"A|"},
                                   true,
                                   FileText({"A|", kNewLine}),
-                                  {{"template.dat.bak", "A|\r\n\0B|\r\n"s}}},
+                                  {{"template.dat.bak", "A|\r\n\0\0"s}}},
                       SessionCase{
                           "backup_name_taken_uses_next",
                           [](const std::string& path) {
@@ -681,6 +738,228 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackupMode,
                                            BackupModeCase{"shared_0644", 0644}),
                          qvtest::RowTag());
 
+// --- Two calculators closing at the same instant -------------------------------
+
+// A pipe whose ends are closed when it goes.
+class Pipe {
+  public:
+    Pipe() { EXPECT_EQ(::pipe(m_fd), 0); }
+    ~Pipe()
+    {
+        CloseRead();
+        CloseWrite();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    int Read() const { return m_fd[0]; }
+    int Write() const { return m_fd[1]; }
+    void CloseRead() { Close(m_fd[0]); }
+    void CloseWrite() { Close(m_fd[1]); }
+
+  private:
+    static void Close(int& fd)
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = -1;
+    }
+    int m_fd[2] = {-1, -1};
+};
+
+// What is written to `fd`, until its other end is closed or `most` bytes came.
+std::string ReadAll(int fd, std::size_t most = std::string::npos)
+{
+    std::string text;
+    char buf[512];
+    for (ssize_t n; text.size() < most &&
+                    (n = ::read(fd, buf, std::min(sizeof buf, most - text.size()))) != 0;) {
+        if (n > 0) {
+            text.append(buf, static_cast<std::size_t>(n));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    return text;
+}
+
+// One calculator in a process of its own: start-up, one template added, then,
+// once `go` is closed, the close; its close message goes to `notice`.
+pid_t StartCalculator(const std::string& path, const std::string& added, Pipe& ready, Pipe& go,
+                      Pipe& notice)
+{
+    const pid_t child = ::fork();
+    if (child != 0) {
+        return child;
+    }
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
+    list.push_back(added);
+    go.CloseWrite();
+    const char byte = 'r';
+    bool told = ::write(ready.Write(), &byte, 1) == 1;
+    char released;
+    while (::read(go.Read(), &released, 1) < 0 && errno == EINTR) {
+    }
+    const std::string text =
+        tmpl::CloseNotice(path, tmpl::SaveTemplatesForSession(path, session, list));
+    told = told &&
+           ::write(notice.Write(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::_exit(told ? 0 : 1); // no test teardown in the child
+}
+
+// The close messages name the backup copy `name` ("... kept as <name>.").
+bool NamedByAMessage(const std::string& backup, const std::vector<std::string>& notices)
+{
+    const std::string said = "kept as " + backup + ".";
+    for (const std::string& notice : notices) {
+        const std::size_t at = notice.find(said);
+        if (at != std::string::npos &&
+            (at + said.size() == notice.size() || notice[at + said.size()] == '\n')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Two calculators on one data folder, each with a template added, are closed
+// at the same instant, as a desktop logout closes them. In every round each
+// one's template ends up in the file, or in a backup copy that a close
+// message names: the second close sees the first one's file.
+TEST_F(TemplateFile, TwoClosesAtTheSameInstantLoseNoTemplate)
+{
+    constexpr int kRounds = 50;
+    int lost = 0;
+    int keptAside = 0; // rounds in which the second close kept the first one's file
+    for (int round = 0; round < kRounds; ++round) {
+        m_dir.Empty();
+        qvtest::WriteBytes(m_path, tmpl::kDefaultTemplates);
+        const std::string added[2] = {"First " + std::to_string(round) + "|1|||||||||",
+                                      "Second " + std::to_string(round) + "|2|||||||||"};
+        Pipe ready;
+        Pipe go;
+        Pipe notices[2];
+        pid_t children[2];
+        for (int i = 0; i < 2; ++i) {
+            children[i] = StartCalculator(m_path, added[i], ready, go, notices[i]);
+            ASSERT_GT(children[i], 0);
+            notices[i].CloseWrite();
+        }
+        ready.CloseWrite();
+        // Both have started; closing `go` releases them together.
+        ASSERT_EQ(ReadAll(ready.Read(), 2), "rr");
+        go.CloseWrite();
+        std::vector<std::string> said;
+        for (int i = 0; i < 2; ++i) {
+            said.push_back(ReadAll(notices[i].Read()));
+            int status = 0;
+            ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+
+        TemplateList inFile;
+        tmpl::ParseTemplateText(qvtest::ReadBytes(m_path), inFile);
+        bool roundLost = false;
+        for (const std::string& line : added) {
+            bool kept = std::find(inFile.begin(), inFile.end(), line) != inFile.end();
+            for (const std::string& name : qvtest::Entries(m_dir.Path())) {
+                const std::string backup = m_dir.File(name);
+                TemplateList inBackup;
+                if (!kept && name.rfind("template.dat.bak", 0) == 0 &&
+                    NamedByAMessage(backup, said) &&
+                    tmpl::ParseTemplateText(qvtest::ReadBytes(backup), inBackup)) {
+                    kept = std::find(inBackup.begin(), inBackup.end(), line) != inBackup.end();
+                }
+            }
+            if (!kept) {
+                roundLost = true;
+                ADD_FAILURE() << "round " << round << ": \"" << line << "\" was lost; said: \""
+                              << said[0] << "\" and \"" << said[1] << "\"";
+            }
+        }
+        lost += roundLost ? 1 : 0;
+        keptAside += qvtest::Exists(m_path + ".bak") ? 1 : 0;
+    }
+    EXPECT_EQ(lost, 0) << "rounds run: " << kRounds << ", rounds with a lost template: " << lost;
+    RecordProperty("rounds", kRounds);
+    RecordProperty("rounds_with_a_lost_template", lost);
+    RecordProperty("rounds_with_a_backup", keptAside);
+}
+
+// A close that cannot have the folder's lock in time (another close holds
+// it) saves nothing and says so, as for any other failed write.
+TEST_F(TemplateFile, CloseThatCannotLockWritesNothingAndSaysSo)
+{
+    qvtest::WriteBytes(m_path, "A|\r\n");
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
+    list.push_back(kNewLine);
+    storage::FolderLock other;
+    ASSERT_TRUE(other.Lock(m_path));
+    const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(m_path, session, list);
+    EXPECT_FALSE(report.saved);
+    EXPECT_FALSE(report.written);
+    const std::string notice = tmpl::CloseNotice(m_path, report);
+    EXPECT_NE(notice.find("could not be saved to " + m_path), std::string::npos) << notice;
+    EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
+}
+
+// The close names what keeps the file from being written: a data folder that
+// is a file (not a link), a folder that cannot be created (and why), one that
+// is missing.
+struct CauseCase {
+    const char* tag;
+    // Makes what is in the way inside `dir`; gives the file's path.
+    std::string (*make)(const qvtest::TempFolder& dir);
+    const char* said;   // the cause the message gives, after the folder's path
+    const char* folder; // that folder, inside `dir`
+};
+
+class CloseCause : public TemplateFile, public ::testing::WithParamInterface<CauseCase> {};
+
+TEST_P(CloseCause, IsNamedInTheMessage)
+{
+    const CauseCase& c = GetParam();
+    const std::string path = c.make(m_dir);
+    // Even root is refused what the permission bits refuse.
+    const qvtest::PermissionsApply permissions;
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
+    EXPECT_EQ(session.status, LoadStatus::CreateFailed);
+    list.push_back(kNewLine);
+    const std::string notice =
+        tmpl::CloseNotice(path, tmpl::SaveTemplatesForSession(path, session, list));
+    EXPECT_NE(notice.find(m_dir.File(c.folder) + c.said), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("link"), std::string::npos) << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseCause,
+    ::testing::Values(
+        CauseCase{"data_folder_is_a_file",
+                  [](const qvtest::TempFolder& d) {
+                      qvtest::WriteBytes(d.File("marvex"), "a file");
+                      return d.File("marvex/template.dat");
+                  },
+                  " is not a folder", "marvex"},
+        CauseCase{"folder_above_is_a_file",
+                  [](const qvtest::TempFolder& d) {
+                      qvtest::WriteBytes(d.File("brindlecove"), "a file");
+                      return d.File("brindlecove/marvex/template.dat");
+                  },
+                  " is not a folder", "brindlecove"},
+        CauseCase{"folder_cannot_be_created",
+                  [](const qvtest::TempFolder& d) {
+                      EXPECT_EQ(::mkdir(d.File("home").c_str(), 0555), 0);
+                      return d.File("home/brindlecove/marvex/template.dat");
+                  },
+                  " does not exist and cannot be created: Permission denied", "home/brindlecove"},
+        CauseCase{"folder_missing",
+                  [](const qvtest::TempFolder& d) { return d.File("gone/marvex/template.dat"); },
+                  " does not exist", "gone"}),
+    qvtest::RowTag());
+
 // --- What the user is told -----------------------------------------------------
 
 struct NoticeCase {
@@ -713,6 +992,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"templates_with_lf", kFileWith("A|\n"), false},
         NoticeCase{"first_run", [](const std::string&) {}, false},
         NoticeCase{"no_template_line", kFileWith("not a template file"), true},
+        NoticeCase{"zero_byte_between_lines", kFileWith("A|\r\n\0B|\r\n"s), true},
+        NoticeCase{"zero_bytes_after_the_last_line", kFileWith("A|\r\n\0\0"s), false},
         NoticeCase{"directory", [](const std::string& p) { ::mkdir(p.c_str(), 0755); }, true},
         NoticeCase{"over_the_size_limit",
                    [](const std::string& p) {

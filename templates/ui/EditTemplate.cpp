@@ -122,7 +122,8 @@ std::string ComposeStorableLine(const std::string& name, const tmpl::TemplateFig
 }
 
 // Replaces template `index` with the dialog's figures under `name`; a
-// template shown and left untouched keeps its line byte for byte.
+// template shown and left untouched keeps its line byte for byte, and an
+// edited one what its line holds after the ten figures.
 void StoreNamedTemplate(const controls::CDialog* dialog, tmpl::TemplateList& list, int index,
                         const std::string& name, const QLineEdit* nameEdit)
 {
@@ -131,7 +132,8 @@ void StoreNamedTemplate(const controls::CDialog* dialog, tmpl::TemplateList& lis
     std::string& line = list[static_cast<std::size_t>(index)];
     if (ShowsUntouched(dialog, nameEdit, line))
         return;
-    line = ComposeStorableLine(name, ReadFigures(dialog));
+    line =
+        ComposeStorableLine(name, ReadFigures(dialog)) + std::string(tmpl::TemplateLineRest(line));
 }
 
 // The fields of a template dialog never take "|", CR or LF, and an edit by

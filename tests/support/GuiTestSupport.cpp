@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 
+#include "TempFolder.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -24,9 +25,8 @@ QString DataHome()
 
 void ClearDataHome()
 {
-    QDir dir(DataHome());
-    dir.removeRecursively();
-    QDir().mkpath(DataHome());
+    qvtest::EmptyFolder(qvtest::DataHome());
+    QDir().mkpath(DataHome()); // in case a test removed the folder itself
 }
 
 void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs)

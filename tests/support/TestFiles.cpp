@@ -6,34 +6,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <linux/capability.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace qvtest {
-
-TempFolder::TempFolder()
-{
-    const char* home = std::getenv("XDG_DATA_HOME");
-    std::string pattern = std::string(home != nullptr ? home : "/tmp") + "/case-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    m_path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    // Give back permissions a test took away, so everything can be removed.
-    for (auto it = fs::recursive_directory_iterator(m_path, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(m_path, ec);
-}
 
 std::string ReadBytes(const std::string& path)
 {
@@ -59,6 +42,24 @@ bool Exists(const std::string& path)
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+void MakeSocket(const std::string& path)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path) {
+        throw std::runtime_error("socket path too long: " + path);
+    }
+    path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!bound) {
+        throw std::runtime_error("cannot make a socket at " + path);
+    }
+}
+
 bool IsDirectory(const std::string& path)
 {
     std::error_code ec;
@@ -78,6 +79,50 @@ std::vector<std::string> Entries(const std::string& folder)
 bool RunningAsRoot()
 {
     return ::geteuid() == 0;
+}
+
+namespace {
+
+// The kernel's capability sets of the calling thread (version 3: two words).
+bool Capabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capget, &header, data) == 0;
+}
+
+bool SetCapabilities(__user_cap_data_struct (&data)[2])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+
+PermissionsApply::PermissionsApply()
+{
+    __user_cap_data_struct data[2] = {};
+    if (!Capabilities(data)) {
+        return;
+    }
+    m_effective[0] = data[0].effective;
+    m_effective[1] = data[1].effective;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+    }
+    if (!SetCapabilities(data)) {
+        throw std::runtime_error("cannot drop the capabilities that override permissions");
+    }
+    m_changed = true;
+}
+
+PermissionsApply::~PermissionsApply()
+{
+    __user_cap_data_struct data[2] = {};
+    if (m_changed && Capabilities(data)) {
+        data[0].effective = m_effective[0];
+        data[1].effective = m_effective[1];
+        SetCapabilities(data);
+    }
 }
 
 FileSizeLimit::FileSizeLimit(std::size_t limit)

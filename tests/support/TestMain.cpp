@@ -1,33 +1,17 @@
 #include "TestMain.h"
 
+#include "TempFolder.h"
+
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
+#include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <system_error>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace qvtest {
 namespace {
-
 std::string g_dataHome;
-
-// Removes the data home with everything in it, giving back the permissions a
-// test took away so nothing is left behind.
-void RemoveDataHome()
-{
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(g_dataHome, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        std::error_code permEc;
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, permEc);
-    }
-    fs::remove_all(g_dataHome, ec);
-}
-
 } // namespace
 
 const std::string& DataHome()
@@ -40,15 +24,16 @@ const std::string& DataHome()
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C");
-    std::error_code ec;
-    std::string home = (fs::temp_directory_path(ec) / "qv-tests-XXXXXX").string();
-    if (ec || ::mkdtemp(home.data()) == nullptr) {
-        std::cerr << "cannot create a temporary data home\n";
+    std::unique_ptr<qvtest::TempFolder> home;
+    try {
+        home = std::make_unique<qvtest::TempFolder>("qv-tests");
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
         return 2;
     }
-    qvtest::g_dataHome = home;
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    const int result = qvtest::RunTests(argc, argv);
-    qvtest::RemoveDataHome();
-    return result;
+    qvtest::g_dataHome = home->Path();
+    ::setenv("XDG_DATA_HOME", home->Path().c_str(), 1);
+    // Every folder a test makes is inside the data home, removed with it.
+    qvtest::SetTempBase(home->Path());
+    return qvtest::RunTests(argc, argv);
 }

@@ -502,6 +502,18 @@ INSTANTIATE_TEST_SUITE_P(Refuse, RefuseTest, ::testing::ValuesIn(RefuseCases()),
 // hand-edited file (no field takes one), a name or figure that is no UTF-8
 // (the field shows a replacement character for it), a line without all ten
 // figures or with text after them. What the user types is stored as UTF-8.
+// A line of 20,005 bytes: a name, leverage `leverage`, nine more figures and
+// then fields up to 10,000 in all.
+std::string WideLine(const std::string& leverage)
+{
+    std::string line = "W|" + leverage + "|";
+    while (line.size() < 20005) {
+        line += "7|";
+    }
+    line.resize(20005);
+    return line;
+}
+
 struct KeepCase {
     const char* tag;
     std::string line;
@@ -540,7 +552,17 @@ INSTANTIATE_TEST_SUITE_P(
                                tmplui::IDC_TEMPLATE_COMBO, "Tea", "Tea|1|2|3|4|5|6|7|8|9|10|"},
                       KeepCase{"four_figures_untouched", "Short|1|2|3|4|", 0, "", "Short|1|2|3|4|"},
                       KeepCase{"text_after_eleventh_bar_untouched", "N|1|2|3|4|5|6|7|8|9|10|note",
-                               0, "", "N|1|2|3|4|5|6|7|8|9|10|note"}),
+                               0, "", "N|1|2|3|4|5|6|7|8|9|10|note"},
+                      // Fields after the tenth figure, and the line's end after
+                      // its last "|", stay as read when a figure or the name is
+                      // edited.
+                      KeepCase{"text_after_eleventh_bar_figure_typed",
+                               "N|1|2|3|4|5|6|7|8|9|10|note", calc::IDC_LEVERAGE, "9",
+                               "N|9|2|3|4|5|6|7|8|9|10|note"},
+                      KeepCase{"extra_fields_name_typed", "N|1|2|3|4|5|6|7|8|9|10|x||y|\r",
+                               tmplui::IDC_TEMPLATE_COMBO, "M", "M|1|2|3|4|5|6|7|8|9|10|x||y|\r"},
+                      KeepCase{"ten_thousand_fields_leverage_typed", WideLine("1"),
+                               calc::IDC_LEVERAGE, "2", WideLine("2")}),
     qvtest::RowTag());
 
 // --- Field lengths ---------------------------------------------------------------------
