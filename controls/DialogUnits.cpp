@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPushButton>
@@ -93,6 +94,23 @@ QFont FigureFont(const QFont& dialogFont)
     };
     f.setPixelSize(LargestFitting((cell * 15 + 8) / 17, 6, std::numeric_limits<int>::max(), fits));
     return f;
+}
+
+int SmallestReadablePixelSize(const QFont& font)
+{
+    constexpr int kDigitRows = 7;
+    const int uiFloor = (QFontInfo(DialogFont()).pixelSize() * 3 + 3) / 4;
+    QFont probe(font);
+    const auto digitsTall = [&probe](int px) {
+        probe.setPixelSize(px);
+        return QFontMetrics(probe).tightBoundingRect(QStringLiteral("0123456789")).height() >=
+               kDigitRows;
+    };
+    // A face's digits are about two thirds of its size: a few steps at most.
+    int px = std::max(uiFloor, 1);
+    while (px < 4 * kDigitRows && !digitsTall(px))
+        ++px;
+    return px;
 }
 
 // --- Captions ----------------------------------------------------------------

@@ -33,6 +33,14 @@ QFont DialogFont();
 // reference dialog font, scaled with the dialog's vertical base unit.
 QFont FigureFont(const QFont& dialogFont);
 
+// The smallest pixel size at which a figure is shown in `font`'s face: its
+// digits at least 7 pixels tall (a 5 x 7 matrix: the fewest rows in which every
+// digit keeps a shape of its own), and never below three quarters of the
+// desktop's UI font, the smallest the program draws any text (see
+// FitButtonCaptions), so a desktop set to larger text gets larger figures too.
+// In Qt's pixels, which the scale factor turns into as many more device pixels.
+int SmallestReadablePixelSize(const QFont& font);
+
 // Captions that are wider in the dialog font than their buttons leave room
 // for get one slightly smaller font (down to three quarters of the size)
 // rather than being cut off at both ends: one size for all of them, so the

@@ -8,6 +8,7 @@
 #include "controls/Edit.h"
 #include "controls/Utf8.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -583,32 +585,72 @@ TEST_F(EditFieldTest, ListChoiceIsTakenWhole)
 }
 
 // Program text wider than a field that does not scroll (or is read-only) is
-// shown whole in a smaller size, with the text as the tooltip; a field that
-// scrolls keeps its font and shows the text by scrolling.
+// shown whole in a smaller size, with the text as the tooltip, but never below
+// a readable size; a text that does not fit even then is drawn as a run of
+// '#' across the field, and stays the field's text. A field that scrolls
+// keeps its font and shows the text by scrolling.
+enum class Shown { OwnSize, Smaller, Mark };
+
 struct ShownCase {
     const char* tag;
     int id;
     bool readOnly;
-    bool shrinks;
+    const char* text;
+    Shown shown;
 };
 
 class ShownTest : public EditFieldTest, public ::testing::WithParamInterface<ShownCase> {};
 
-TEST_P(ShownTest, LongProgramTextIsShownWholeWhereTheFieldCannotScroll)
+TEST_P(ShownTest, LongProgramTextIsShownReadablyOrMarked)
 {
     const ShownCase& c = GetParam();
     controls::CEdit* e = Edit(c.id);
     e->setReadOnly(c.readOnly);
     const QFont own = e->font();
-    m_dlg->SetDlgItemText(c.id, kLong);
-    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), kLong);
+    const QString text = QString::fromLatin1(c.text);
+    m_dlg->SetDlgItemText(c.id, c.text);
+    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), c.text);
     EXPECT_EQ(e->OwnFont(), own);
-    if (c.shrinks) {
-        EXPECT_LT(QFontInfo(e->font()).pixelSize(), QFontInfo(own).pixelSize());
-        EXPECT_EQ(e->toolTip().toStdString(), kLong);
-    } else {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Value), text);
+    const int px = QFontInfo(e->font()).pixelSize();
+    switch (c.shown) {
+    case Shown::OwnSize:
         EXPECT_EQ(e->font(), own);
         EXPECT_TRUE(e->toolTip().isEmpty());
+        EXPECT_EQ(e->ShownText(), text);
+        break;
+    case Shown::Smaller:
+        EXPECT_LT(px, QFontInfo(own).pixelSize());
+        EXPECT_TRUE(guitest::ReadableFigureFont(e->font())) << px << " px";
+        EXPECT_EQ(e->toolTip(), text);
+        EXPECT_EQ(e->ShownText(), text);
+        break;
+    case Shown::Mark: {
+        // Down to the smallest readable size, and no further.
+        EXPECT_TRUE(guitest::ReadableFigureFont(e->font())) << px << " px";
+        QFont below = e->font();
+        below.setPixelSize(px - 1);
+        EXPECT_FALSE(guitest::ReadableFigureFont(below)) << px << " px";
+        EXPECT_EQ(e->toolTip(), text);
+        const QString mark = e->ShownText();
+        EXPECT_EQ(mark, QString(mark.size(), QLatin1Char('#')));
+        const int markWidth = QFontMetrics(e->font()).horizontalAdvance(mark);
+        EXPECT_LT(markWidth, e->width());
+        EXPECT_GT(markWidth, e->width() * 3 / 4) << "the mark runs across the field";
+        // Drawn as a field showing just the mark would be.
+        controls::CEdit twin(m_dlg.get());
+        twin.SetAutoHScroll(e->AutoHScroll());
+        twin.setReadOnly(c.readOnly);
+        twin.setFont(e->font());
+        twin.setGeometry(QRect(QPoint(0, 0), e->size()));
+        twin.setText(mark);
+        twin.show();
+        ASSERT_EQ(twin.ShownText(), mark);
+        EXPECT_EQ(e->grab().toImage(), twin.grab().toImage());
+        break;
+    }
     }
     // A font given meanwhile is the field's own from then on.
     QFont larger = own;
@@ -618,15 +660,85 @@ TEST_P(ShownTest, LongProgramTextIsShownWholeWhereTheFieldCannotScroll)
     m_dlg->SetDlgItemText(c.id, "1");
     EXPECT_EQ(e->font(), larger);
     EXPECT_TRUE(e->toolTip().isEmpty());
+    EXPECT_EQ(e->ShownText(), QStringLiteral("1"));
 }
+
+const char kTwelve[] = "123456789.12";
+const char kTwentySix[] = "12345678901234567890123.45";
 
 INSTANTIATE_TEST_SUITE_P(
     Shown, ShownTest,
-    ::testing::Values(ShownCase{"narrow_field", calc::IDC_LEVERAGE, false, true},
-                      ShownCase{"narrow_read_only_field", calc::IDC_LEVERAGE, true, true},
-                      ShownCase{"scrolling_field", calc::IDC_LOSS, false, false},
-                      ShownCase{"scrolling_read_only_field", calc::IDC_LOSS, true, true}),
+    ::testing::Values(
+        ShownCase{"short_text", calc::IDC_LEVERAGE, false, "1.5", Shown::OwnSize},
+        ShownCase{"narrow_field", calc::IDC_LEVERAGE, false, kTwelve, Shown::Smaller},
+        ShownCase{"narrow_read_only_field", calc::IDC_LEVERAGE, true, kTwelve, Shown::Smaller},
+        ShownCase{"narrow_field_too_long", calc::IDC_LEVERAGE, false, kTwentySix, Shown::Mark},
+        ShownCase{"narrow_read_only_field_too_long", calc::IDC_LEVERAGE, true, kTwentySix,
+                  Shown::Mark},
+        ShownCase{"scrolling_field", calc::IDC_LOSS, false, kTwentySix, Shown::OwnSize},
+        ShownCase{"scrolling_read_only_field", calc::IDC_LOSS, true, kTwelve, Shown::Smaller},
+        ShownCase{"scrolling_read_only_field_too_long", calc::IDC_LOSS, true, kTwentySix,
+                  Shown::Mark}),
     qvtest::RowTag());
+
+// A figure shown as the mark is still the field's text: selected whole and
+// copied whole, with the keys and from the context menu, and the selection
+// shows on the mark.
+enum class CopyBy { Keys, Menu };
+
+struct MarkCopyCase {
+    const char* tag;
+    bool readOnly;
+    CopyBy by;
+};
+
+class MarkCopyTest : public EditFieldTest, public ::testing::WithParamInterface<MarkCopyCase> {};
+
+TEST_P(MarkCopyTest, MarkedFigureIsSelectedAndCopiedWhole)
+{
+    const MarkCopyCase& c = GetParam();
+    controls::CEdit* e = Edit(calc::IDC_LEVERAGE);
+    e->setReadOnly(c.readOnly);
+    m_dlg->SetDlgItemText(calc::IDC_LEVERAGE, kTwentySix);
+    ASSERT_NE(e->ShownText(), QString::fromLatin1(kTwentySix));
+    const QImage unselected = e->grab().toImage();
+    QGuiApplication::clipboard()->clear();
+    e->setFocus();
+    if (c.by == CopyBy::Keys) {
+        QTest::keySequence(e, QKeySequence::SelectAll);
+        QTest::keySequence(e, QKeySequence::Copy);
+    } else {
+        FromContextMenu(e, [](QMenu* menu) -> QAction* {
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QLineEdit::tr("Select All")))
+                    return a;
+            return nullptr;
+        });
+        FromContextMenu(e, [](QMenu* menu) -> QAction* {
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QLineEdit::tr("&Copy")))
+                    return a;
+            return nullptr;
+        });
+    }
+    EXPECT_EQ(e->selectedText(), QString::fromLatin1(kTwentySix));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(kTwentySix));
+    const QImage selected = e->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = e->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    bool highlightShown = false;
+    for (int y = 0; y < selected.height() && !highlightShown; ++y)
+        for (int x = 0; x < selected.width() && !highlightShown; ++x)
+            highlightShown = selected.pixel(x, y) == highlight;
+    EXPECT_TRUE(highlightShown);
+    EXPECT_NE(selected, unselected.convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkCopy, MarkCopyTest,
+                         ::testing::Values(MarkCopyCase{"keys", false, CopyBy::Keys},
+                                           MarkCopyCase{"read_only_keys", true, CopyBy::Keys},
+                                           MarkCopyCase{"menu", false, CopyBy::Menu},
+                                           MarkCopyCase{"read_only_menu", true, CopyBy::Menu}),
+                         qvtest::RowTag());
 
 // --- Selection by byte offsets ---------------------------------------------------------------
 
