@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWheelEvent>
 
 namespace controls {
 namespace {
@@ -38,6 +39,16 @@ void CComboBox::showPopup()
             list->setUniformItemSizes(true);
     }
     QComboBox::showPopup();
+}
+
+void CComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Without the focus the wheel goes on to the window, which ignores it.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 } // namespace controls
