@@ -678,8 +678,8 @@ std::string CCalculatorDlg::BuildReport() const
 void CCalculatorDlg::OnSave()
 {
     const std::string report = BuildReport();
-    if (controls::MessageBox(this, report, "Save info", controls::MsgButtons::OkCancel) ==
-        controls::IDOK)
+    if (controls::MessageBox(this, report, "Save info", controls::MsgButtons::OkCancel,
+                             controls::MsgText::Columns) == controls::IDOK)
         SaveReport(report);
     SetItemFocus(IDC_RESULT);
 }

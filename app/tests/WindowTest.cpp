@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -294,6 +297,63 @@ TEST_F(SaveTest, ReportIsShownThenAppendedTwiceToOneFile)
     EXPECT_EQ(bytes->back(), '-') << "no line break after the last report";
     EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 }
+
+// The "Save info" preview shows the report as columns: in the desktop's
+// fixed-pitch font, every line whole, the box on the screen. Other boxes keep
+// the desktop's UI font.
+enum class Box { SaveInfo, Other };
+
+struct BoxLookCase {
+    const char* tag;
+    Box box;
+};
+
+class BoxLookTest : public SaveTest, public ::testing::WithParamInterface<BoxLookCase> {};
+
+TEST_P(BoxLookTest, ReportPreviewIsShownAsColumnsInFixedPitch)
+{
+    const bool columns = GetParam().box == Box::SaveInfo;
+    Start();
+    bool seen = false;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        seen = true;
+        const QString text = label->text();
+        const QFontInfo info(label->font());
+        if (columns) {
+            EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
+            EXPECT_EQ(label->font().family(),
+                      QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+            // No line wraps: the label holds the longest line, and its text
+            // takes no more lines at the label's width than it has.
+            const QFontMetrics fm(label->font());
+            const QRect whole = fm.boundingRect(QRect(), Qt::TextExpandTabs, text);
+            const int room = label->contentsRect().width();
+            const int flags = Qt::TextExpandTabs | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            EXPECT_GE(room, whole.width()) << "at " << box->devicePixelRatioF() << "x";
+            EXPECT_EQ(fm.boundingRect(QRect(0, 0, room, 100000), flags, text).height(),
+                      whole.height());
+            EXPECT_GE(label->contentsRect().height(), whole.height());
+            EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+        } else {
+            EXPECT_EQ(info.family(), QFontInfo(QApplication::font()).family());
+        }
+        guitest::ClickButton(box, columns ? QStringLiteral("Cancel") : QStringLiteral("OK"));
+    });
+    if (columns) {
+        Dlg().SetFieldText(calc::IDC_PROFIT, "235037700.28");
+        Click(calc::IDC_SAVE);
+    } else {
+        Dlg().MessageBoxOk(std::string(40, 'x') + "\t" + std::string(60, 'y'), "Calculator");
+    }
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BoxLookTest,
+                         ::testing::Values(BoxLookCase{"save_info_preview", Box::SaveInfo},
+                                           BoxLookCase{"other_message", Box::Other}),
+                         qvtest::RowTag());
 
 TEST_F(SaveTest, CancelWritesNothing)
 {
