@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <vector>
 
+class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace controls {
 
@@ -47,6 +49,12 @@ int SmallestReadablePixelSize(const QFont& font);
 // buttons of a window look alike. The size is the largest quarter point at
 // which every caption fits.
 void FitButtonCaptions(const std::vector<QPushButton*>& buttons);
+
+// A label reaches as far right as its text needs (its template width at the
+// least), but stops `gap` pixels short of the nearest of `controls` to its
+// right on its rows (or at its window's edge), so it never touches the field it
+// names. Texts that do not fit that room get one smaller size, as captions do.
+void FitLabels(const std::vector<QLabel*>& labels, const std::vector<QWidget*>& controls, int gap);
 
 // The largest size in [lo, hi] for which `fits` holds (it holds for every size
 // below one that fits), searched from a guess; lo when none fits.

@@ -147,34 +147,30 @@ TEST_P(BuiltDialogTest, EveryControlCarriesItsIdAndAName)
     }
 }
 
-TEST_P(BuiltDialogTest, NothingIsCutOffOrCovered)
+// The air drawn between a label's text and the control to its right on its
+// rows, in device pixels, or -1 when there is no such control.
+int AirRightOf(const QLabel* label, const QImage& picture)
 {
-    const DialogCase& c = GetParam();
-    controls::CDialog dlg(c.id);
-    ASSERT_TRUE(dlg.Create());
-    // Every label shows its whole text, also in a font wider than the design's.
-    const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
-    ASSERT_FALSE(labels.isEmpty());
-    for (const QLabel* l : labels) {
-        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
-            << l->text().toStdString();
-        EXPECT_TRUE(dlg.rect().contains(l->geometry())) << l->text().toStdString();
+    const QWidget* dlg = label->parentWidget();
+    const QRect r = label->geometry();
+    const QWidget* next = nullptr;
+    for (const QWidget* w : dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        if (w != label && g.left() > r.left() && g.top() <= r.bottom() && g.bottom() >= r.top() &&
+            (!next || g.left() < next->x()))
+            next = w;
     }
-    // No control covers another (a closed combo box included) or leaves the window.
-    std::vector<QWidget*> controlsWithId;
-    for (const res::ControlTemplate& ct : res::GetDialogTemplate(c.id).controls) {
-        if (ct.id != res::IDC_STATIC)
-            controlsWithId.push_back(dlg.GetDlgItem(ct.id));
-    }
-    for (std::size_t i = 0; i < controlsWithId.size(); ++i) {
-        const QWidget* a = controlsWithId[i];
-        EXPECT_TRUE(dlg.rect().contains(a->geometry())) << a->objectName().toStdString();
-        for (std::size_t j = i + 1; j < controlsWithId.size(); ++j) {
-            const QWidget* b = controlsWithId[j];
-            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << a->objectName().toStdString() << " " << b->objectName().toStdString();
-        }
-    }
+    if (!next)
+        return -1;
+    const qreal dpr = picture.devicePixelRatio();
+    const QRgb background = dlg->palette().color(QPalette::Window).rgb();
+    const int end = qRound(next->x() * dpr);
+    int ink = qRound(r.left() * dpr) - 1;
+    for (int y = qRound(r.top() * dpr); y < qRound((r.bottom() + 1) * dpr); ++y)
+        for (int x = ink + 1; x < end; ++x)
+            if (picture.pixel(x, y) != background)
+                ink = x;
+    return end - ink - 1;
 }
 
 TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
@@ -206,6 +202,80 @@ TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
 
 INSTANTIATE_TEST_SUITE_P(Built, BuiltDialogTest, ::testing::ValuesIn(kTemplateDialogs),
                          qvtest::RowTag());
+
+// The dialogs with labels, in the desktop's font and in other faces a
+// desktop may use, wider or narrower for their size.
+struct LayoutCase {
+    const char* tag;
+    int id;
+    const char* family; // null: the desktop's font
+    qreal pointSize;
+    bool bold;
+};
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, NothingIsCutOffOrCovered)
+{
+    const LayoutCase& c = GetParam();
+    const QFont desktop = QApplication::font();
+    QFont font(desktop);
+    if (c.family) {
+        font = QFont(QString::fromLatin1(c.family));
+        font.setPointSizeF(c.pointSize);
+        font.setBold(c.bold);
+        ASSERT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << "font not installed";
+    }
+    QApplication::setFont(font);
+    controls::CDialog dlg(c.id);
+    QApplication::setFont(desktop);
+    ASSERT_TRUE(dlg.Create());
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QImage picture = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Every label shows its whole text, also in a font wider than the design's,
+    // and leaves at least two dialog units of air before the field it names.
+    const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    const int air = qRound(dlg.Units().X(2) * picture.devicePixelRatio());
+    for (const QLabel* l : labels) {
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
+            << l->text().toStdString();
+        EXPECT_TRUE(dlg.rect().contains(l->geometry())) << l->text().toStdString();
+        const int drawn = AirRightOf(l, picture);
+        EXPECT_TRUE(drawn < 0 || drawn >= air)
+            << l->text().toStdString() << ": " << drawn << " device pixels of air at "
+            << picture.devicePixelRatio() << "x";
+    }
+    // No control covers another (a closed combo box included) or leaves the window.
+    std::vector<QWidget*> controlsWithId;
+    for (const res::ControlTemplate& ct : res::GetDialogTemplate(c.id).controls) {
+        if (ct.id != res::IDC_STATIC)
+            controlsWithId.push_back(dlg.GetDlgItem(ct.id));
+    }
+    for (std::size_t i = 0; i < controlsWithId.size(); ++i) {
+        const QWidget* a = controlsWithId[i];
+        EXPECT_TRUE(dlg.rect().contains(a->geometry())) << a->objectName().toStdString();
+        for (std::size_t j = i + 1; j < controlsWithId.size(); ++j) {
+            const QWidget* b = controlsWithId[j];
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+    }
+}
+
+const LayoutCase kLayouts[] = {
+    {"edit_template", res::IDD_EDIT_TEMPLATE, nullptr, 0, false},
+    {"new_template", res::IDD_NEW_TEMPLATE, nullptr, 0, false},
+    {"panel", res::IDD_SETTING, nullptr, 0, false},
+    {"edit_template_bold", res::IDD_EDIT_TEMPLATE, "DejaVu Sans", 9, true},
+    {"panel_bold", res::IDD_SETTING, "DejaVu Sans", 9, true},
+    {"panel_large_serif", res::IDD_SETTING, "DejaVu Serif", 12, false},
+    {"edit_template_liberation", res::IDD_EDIT_TEMPLATE, "Liberation Sans", 10, false},
+    {"panel_liberation", res::IDD_SETTING, "Liberation Sans", 10, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutTest, ::testing::ValuesIn(kLayouts), qvtest::RowTag());
 
 // --- Button captions -------------------------------------------------------------------
 
@@ -383,6 +453,19 @@ void FromContextMenu(controls::CEdit* edit, const std::function<QAction*(QMenu*)
     menu->close();
 }
 
+// Triggers the item of the field's context menu whose text starts with
+// `caption` (Qt's own translation of it, then a tab and the shortcut).
+void ChooseFromContextMenu(controls::CEdit* edit, const QString& caption)
+{
+    FromContextMenu(edit, [&caption](QMenu* menu) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->text().startsWith(caption))
+                return a;
+        }
+        return nullptr;
+    });
+}
+
 enum class Input { Typed, PastedWithKeys, PastedFromMenu };
 
 void Enter(controls::CEdit* edit, Input how, const QString& text)
@@ -510,14 +593,7 @@ void UndoOrRedo(controls::CEdit* edit, Via via, bool redo)
         QTest::keySequence(edit, redo ? QKeySequence::Redo : QKeySequence::Undo);
         return;
     }
-    const QString caption = redo ? QLineEdit::tr("&Redo") : QLineEdit::tr("&Undo");
-    FromContextMenu(edit, [&caption](QMenu* menu) -> QAction* {
-        for (QAction* a : menu->actions()) {
-            if (a->text().startsWith(caption))
-                return a;
-        }
-        return nullptr;
-    });
+    ChooseFromContextMenu(edit, redo ? QLineEdit::tr("&Redo") : QLineEdit::tr("&Undo"));
 }
 
 struct UndoCase {
@@ -708,18 +784,8 @@ TEST_P(MarkCopyTest, MarkedFigureIsSelectedAndCopiedWhole)
         QTest::keySequence(e, QKeySequence::SelectAll);
         QTest::keySequence(e, QKeySequence::Copy);
     } else {
-        FromContextMenu(e, [](QMenu* menu) -> QAction* {
-            for (QAction* a : menu->actions())
-                if (a->text().startsWith(QLineEdit::tr("Select All")))
-                    return a;
-            return nullptr;
-        });
-        FromContextMenu(e, [](QMenu* menu) -> QAction* {
-            for (QAction* a : menu->actions())
-                if (a->text().startsWith(QLineEdit::tr("&Copy")))
-                    return a;
-            return nullptr;
-        });
+        ChooseFromContextMenu(e, QLineEdit::tr("Select All"));
+        ChooseFromContextMenu(e, QLineEdit::tr("&Copy"));
     }
     EXPECT_EQ(e->selectedText(), QString::fromLatin1(kTwentySix));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(kTwentySix));
