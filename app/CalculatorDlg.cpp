@@ -1,5 +1,6 @@
 #include "CalculatorDlg.h"
 
+#include "SaveDialog.h"
 #include "Setting.h"
 #include "Variant.h"
 
@@ -22,11 +23,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QFile>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 
 #include <algorithm>
 #include <ctime>
@@ -538,40 +536,26 @@ std::string CCalculatorDlg::BuildReport() const
 void CCalculatorDlg::OnSave()
 {
     const std::string report = BuildReport();
-    if (controls::MessageBox(this, report, "Save info", controls::MsgButtons::OkCancel) ==
-        controls::IDOK)
+    if (controls::MessageBox(this, report, "Save info", controls::MsgButtons::OkCancel,
+                             controls::MsgText::Columns) == controls::IDOK)
         SaveReport(report);
     SetItemFocus(IDC_RESULT);
 }
 
 bool CCalculatorDlg::SaveReport(const std::string& report)
 {
-    // The file dialog keeps its last folder and history in Qt's settings; they
-    // go to the data folder, not to the desktop's configuration.
-    const QString folder = controls::Qs(storage::GetDataFolder());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    // The report is appended, so choosing an existing file asks nothing. The
-    // desktop's own dialog is used where the platform offers one (Qt's
-    // platform theme or the desktop portal), Qt's own otherwise.
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(
-        {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::string folderFile = storage::GetDataFilePath(storage::kReportFolderFile);
+    const std::optional<std::string> path = AskReportFile(this, folderFile);
+    if (!path)
         return false;
-
-    const QByteArray name = QFile::encodeName(dialog.selectedFiles().constFirst());
-    const std::string path(name.constData(), static_cast<std::size_t>(name.size()));
     std::string error;
-    if (!storage::AppendReport(path, report, &error)) {
-        controls::MessageBox(this, "The report could not be saved to " + path + ": " + error,
+    if (!storage::AppendReport(*path, report, &error)) {
+        controls::MessageBox(this, "The report could not be saved to " + *path + ": " + error,
                              "Save info", controls::MsgButtons::Ok);
         return false;
     }
+    // A folder that cannot be kept only means the next dialog opens elsewhere.
+    RememberReportFolder(folderFile, *path);
     return true;
 }
 

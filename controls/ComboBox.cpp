@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QWheelEvent>
 
 namespace controls {
 namespace {
@@ -40,6 +41,16 @@ void CComboBox::showPopup()
     m_opening = true;
     QComboBox::showPopup();
     m_opening = false;
+}
+
+void CComboBox::wheelEvent(QWheelEvent* event)
+{
+    // Without the focus the wheel goes on to the window, which ignores it.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 } // namespace controls

@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,15 +69,22 @@ void CDialog::Build()
     setSizeGripEnabled(false);
 
     std::vector<QPushButton*> captioned;
+    std::vector<QLabel*> labels;
+    std::vector<QWidget*> all;
     for (const res::ControlTemplate& c : t.controls) {
         QWidget* w = MakeControl(c);
-        w->setGeometry(PlaceControl(c, w));
+        w->setGeometry(PlaceControl(c));
         if (auto* b = qobject_cast<QPushButton*>(w); b && !b->text().isEmpty())
             captioned.push_back(b);
+        if (c.kind == res::Kind::Label)
+            labels.push_back(static_cast<QLabel*>(w));
+        all.push_back(w);
         NameControl(c, w);
     }
-    FitButtonCaptions(captioned);
     setFixedSize(m_units.X(t.cx), m_units.Y(t.cy));
+    FitButtonCaptions(captioned);
+    // Three dialog units between a label and the field it names.
+    FitLabels(labels, all, m_units.X(3));
 }
 
 namespace {
@@ -229,7 +235,7 @@ QWidget* CDialog::MakeIcon(const res::ControlTemplate& c)
     return l;
 }
 
-QRect CDialog::PlaceControl(const res::ControlTemplate& c, const QWidget* w) const
+QRect CDialog::PlaceControl(const res::ControlTemplate& c) const
 {
     QRect r = m_units.Rect(c.x, c.y, c.cx, c.cy);
     if (c.kind == res::Kind::EtchedHorz)
@@ -238,10 +244,7 @@ QRect CDialog::PlaceControl(const res::ControlTemplate& c, const QWidget* w) con
     // closed box is 13 units high, clear of a control 14 units below.
     if (IsComboBox(c.kind))
         r.setHeight(m_units.Y(c.cy < 13 ? c.cy : 13));
-    // A label whose text is wider in this font than in the designed one shows
-    // it whole rather than cut off: it reaches further right.
-    if (c.kind == res::Kind::Label)
-        r.setWidth(std::max(r.width(), QFontMetrics(w->font()).horizontalAdvance(Caption(c))));
+    // A label's width is settled once every control is placed (FitLabels).
     if (c.kind == res::Kind::Icon)
         r.setSize(QSize(m_units.X(c.cx), m_units.Y(c.cy)).expandedTo(QSize(32, 32)));
     return r;

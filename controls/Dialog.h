@@ -85,7 +85,7 @@ class CDialog : public QDialog {
     QWidget* MakeIcon(const res::ControlTemplate& c);
     // The control's rectangle in pixels: its template place in dialog units,
     // with the adjustments some kinds need.
-    QRect PlaceControl(const res::ControlTemplate& c, const QWidget* w) const;
+    QRect PlaceControl(const res::ControlTemplate& c) const;
     // Focus policy, object name (the id), accessible name, and the lookup by id.
     void NameControl(const res::ControlTemplate& c, QWidget* w);
     // Gives the focus to the first enabled control with a tab stop, as a

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +98,23 @@ QFont FigureFont(const QFont& dialogFont)
     return f;
 }
 
+int SmallestReadablePixelSize(const QFont& font)
+{
+    constexpr int kDigitRows = 7;
+    const int uiFloor = (QFontInfo(DialogFont()).pixelSize() * 3 + 3) / 4;
+    QFont probe(font);
+    const auto digitsTall = [&probe](int px) {
+        probe.setPixelSize(px);
+        return QFontMetrics(probe).tightBoundingRect(QStringLiteral("0123456789")).height() >=
+               kDigitRows;
+    };
+    // A face's digits are about two thirds of its size: a few steps at most.
+    int px = std::max(uiFloor, 1);
+    while (px < 4 * kDigitRows && !digitsTall(px))
+        ++px;
+    return px;
+}
+
 // --- Captions ----------------------------------------------------------------
 
 namespace {
@@ -111,39 +131,34 @@ int CaptionRoom(QPushButton* b)
 }
 } // namespace
 
-void FitButtonCaptions(const std::vector<QPushButton*>& buttons)
+namespace {
+// A text wider than the room its control leaves it.
+struct Tight {
+    QWidget* widget;
+    QString text;
+    int room;
+};
+
+// Gives every tight text one slightly smaller size of the controls' font (the
+// first one's), down to three quarters of it: the largest quarter point at
+// which they all fit. `squeeze` is the narrowest room against its text's
+// width, where the search starts.
+void ShrinkToFit(const std::vector<Tight>& tight, qreal squeeze)
 {
-    struct Tight {
-        QPushButton* button;
-        QString caption;
-        int room;
-    };
-    std::vector<Tight> tight;
-    qreal squeeze = 1; // the narrowest room against its caption's width
-    for (QPushButton* b : buttons) {
-        QString caption = b->text();
-        caption.remove(QLatin1Char('&'));
-        const int room = CaptionRoom(b);
-        const qreal width = QFontMetricsF(b->font()).horizontalAdvance(caption);
-        if (width <= room || b->font().pointSizeF() <= 0)
-            continue;
-        squeeze = std::min(squeeze, room / width);
-        tight.push_back({b, caption, room});
-    }
     if (tight.empty())
         return;
-    const QFont dialogFont = tight.front().button->font();
-    const qreal size = dialogFont.pointSizeF();
+    const QFont controlFont = tight.front().widget->font();
+    const qreal size = controlFont.pointSizeF();
     const qreal smallest = size * 0.75;
-    const auto at = [&dialogFont](qreal pointSize) {
-        QFont f(dialogFont);
+    const auto at = [&controlFont](qreal pointSize) {
+        QFont f(controlFont);
         f.setPointSizeF(pointSize);
         return f;
     };
     const auto allFit = [&tight](const QFont& f) {
         const QFontMetricsF fm(f);
         return std::all_of(tight.begin(), tight.end(), [&fm](const Tight& t) {
-            return fm.horizontalAdvance(t.caption) <= t.room;
+            return fm.horizontalAdvance(t.text) <= t.room;
         });
     };
     // Start from the size the widths scale to; the text's own rounding may
@@ -158,7 +173,51 @@ void FitButtonCaptions(const std::vector<QPushButton*>& buttons)
             font = at(s = std::max(smallest, s - 0.25));
     }
     for (const Tight& t : tight)
-        t.button->setFont(font);
+        t.widget->setFont(font);
+}
+
+// Adds `w` to the tight texts when `text` is wider than `room` in its font.
+void NoteIfTight(std::vector<Tight>& tight, qreal& squeeze, QWidget* w, const QString& text,
+                 int room)
+{
+    const qreal width = QFontMetricsF(w->font()).horizontalAdvance(text);
+    if (width <= room || w->font().pointSizeF() <= 0)
+        return;
+    squeeze = std::min(squeeze, room / width);
+    tight.push_back({w, text, room});
+}
+} // namespace
+
+void FitButtonCaptions(const std::vector<QPushButton*>& buttons)
+{
+    std::vector<Tight> tight;
+    qreal squeeze = 1;
+    for (QPushButton* b : buttons) {
+        QString caption = b->text();
+        caption.remove(QLatin1Char('&'));
+        NoteIfTight(tight, squeeze, b, caption, CaptionRoom(b));
+    }
+    ShrinkToFit(tight, squeeze);
+}
+
+void FitLabels(const std::vector<QLabel*>& labels, const std::vector<QWidget*>& controls, int gap)
+{
+    std::vector<Tight> tight;
+    qreal squeeze = 1;
+    for (QLabel* l : labels) {
+        const QRect r = l->geometry();
+        int right = l->parentWidget()->width();
+        for (const QWidget* w : controls) {
+            const QRect c = w->geometry();
+            if (w != l && c.left() > r.left() && c.top() <= r.bottom() && c.bottom() >= r.top())
+                right = std::min(right, c.left() - gap);
+        }
+        const int room = std::max(right - r.left(), 0);
+        const int textWidth = qCeil(QFontMetricsF(l->font()).horizontalAdvance(l->text()));
+        l->resize(std::min(room, std::max(r.width(), textWidth)), r.height());
+        NoteIfTight(tight, squeeze, l, l->text(), room);
+    }
+    ShrinkToFit(tight, squeeze);
 }
 
 } // namespace controls

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <vector>
 
+class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace controls {
 
@@ -33,12 +35,26 @@ QFont DialogFont();
 // reference dialog font, scaled with the dialog's vertical base unit.
 QFont FigureFont(const QFont& dialogFont);
 
+// The smallest pixel size at which a figure is shown in `font`'s face: its
+// digits at least 7 pixels tall (a 5 x 7 matrix: the fewest rows in which every
+// digit keeps a shape of its own), and never below three quarters of the
+// desktop's UI font, the smallest the program draws any text (see
+// FitButtonCaptions), so a desktop set to larger text gets larger figures too.
+// In Qt's pixels, which the scale factor turns into as many more device pixels.
+int SmallestReadablePixelSize(const QFont& font);
+
 // Captions that are wider in the dialog font than their buttons leave room
 // for get one slightly smaller font (down to three quarters of the size)
 // rather than being cut off at both ends: one size for all of them, so the
 // buttons of a window look alike. The size is the largest quarter point at
 // which every caption fits.
 void FitButtonCaptions(const std::vector<QPushButton*>& buttons);
+
+// A label reaches as far right as its text needs (its template width at the
+// least), but stops `gap` pixels short of the nearest of `controls` to its
+// right on its rows (or at its window's edge), so it never touches the field it
+// names. Texts that do not fit that room get one smaller size, as captions do.
+void FitLabels(const std::vector<QLabel*>& labels, const std::vector<QWidget*>& controls, int gap);
 
 // The largest size in [lo, hi] for which `fits` holds (it holds for every size
 // below one that fits), searched from a guess; lo when none fits.

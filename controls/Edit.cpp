@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -69,16 +70,16 @@ CEdit::CEdit(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, &CEdit::FitShownText);
 }
 
-int CEdit::TextRoom() const
+QRect CEdit::TextRect() const
 {
-    // The width the line edit draws its text in: the style's contents
-    // rectangle less the text margins and the line edit's own margin of 2.
+    // Where the line edit draws its text: the style's contents rectangle less
+    // the text margins and the line edit's own horizontal margin of 2.
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    const QRect r = style()
-                        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                        .marginsRemoved(textMargins());
-    return r.width() - 2 * 2;
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        .marginsRemoved(textMargins())
+        .adjusted(2, 0, -2, 0);
 }
 
 bool CEdit::TextFits(const QString& text) const
@@ -103,26 +104,37 @@ void CEdit::FitShownText()
     const QFont own = OwnFont();
     const int room = TextRoom();
     QFont shown = own;
+    bool noFit = false;
     const int ownPx = QFontInfo(own).pixelSize();
     const int width = t.isEmpty() ? 0 : ShownWidth(t, own);
     // A field that scrolls shows what the trader types by scrolling; the
     // others, and any read-only one, show the whole text at once.
     const bool mayShrink = !m_autoHScroll || isReadOnly();
-    if (mayShrink && width > room && room > 0 && ownPx > 1) {
+    if (mayShrink && width > room && room > 0) {
+        const int smallest = std::min(SmallestReadablePixelSize(own), ownPx);
         const auto fits = [&](int px) {
             QFont f(own);
             f.setPixelSize(px);
             return ShownWidth(t, f) <= room;
         };
         // Searched from the size the width scales to.
-        shown.setPixelSize(LargestFitting(ownPx * room / width, 1, ownPx - 1, fits));
+        if (smallest < ownPx)
+            shown.setPixelSize(LargestFitting(ownPx * room / width, smallest, ownPx - 1, fits));
+        noFit = ShownWidth(t, shown) > room;
     }
     const bool shrink = shown != own;
-    if (shrink == m_shrunk && (!shrink || shown == font())) {
-        if (shrink)
-            setToolTip(t);
-        return;
+    const bool tip = shrink || noFit;
+    if (tip)
+        setToolTip(t);
+    else if (m_tipShown)
+        setToolTip(QString());
+    m_tipShown = tip;
+    if (noFit != m_noFit) {
+        m_noFit = noFit;
+        update();
     }
+    if (shrink == m_shrunk && (!shrink || shown == font()))
+        return;
     m_fitting = true;
     if (shrink) {
         if (!m_shrunk) {
@@ -130,14 +142,50 @@ void CEdit::FitShownText()
             m_ownFontSet = testAttribute(Qt::WA_SetFont);
         }
         setFont(shown);
-        setToolTip(t);
     } else {
         // A font never given is inherited again.
         setFont(m_ownFontSet ? m_ownFont : QFont());
-        setToolTip(QString());
     }
     m_shrunk = shrink;
     m_fitting = false;
+}
+
+QString CEdit::ShownText() const
+{
+    if (!m_noFit)
+        return text();
+    const int hash = QFontMetrics(font()).horizontalAdvance(QLatin1Char('#'));
+    return QString(std::max(1, TextRoom() / std::max(hash, 1)), QLatin1Char('#'));
+}
+
+void CEdit::paintEvent(QPaintEvent* event)
+{
+    if (!m_noFit) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The frame as the line edit draws it, then the mark where its text goes,
+    // on the selection's colours while any of the text is selected.
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    const QString mark = ShownText();
+    const QFontMetrics fm(font());
+    const QRect r = TextRect();
+    const QRect markRect(r.x(), r.y() + (r.height() - fm.height() + 1) / 2,
+                         fm.horizontalAdvance(mark), fm.height());
+    if (hasSelectedText()) {
+        p.fillRect(markRect, panel.palette.brush(group, QPalette::Highlight));
+        p.setPen(panel.palette.color(group, QPalette::HighlightedText));
+    } else {
+        p.setPen(panel.palette.color(group, QPalette::Text));
+    }
+    p.setFont(font());
+    p.drawText(markRect, Qt::AlignLeft | Qt::AlignVCenter, mark);
 }
 
 void CEdit::initStyleOption(QStyleOptionFrame* option) const

@@ -36,6 +36,11 @@ class CEdit : public QLineEdit {
     // The font given to the field; font() is smaller while the text does not
     // fit the field in this one.
     QFont OwnFont() const { return m_shrunk ? m_ownFont : font(); }
+    // What the field draws: its text, or, for a text that does not fit even
+    // at the smallest readable size, a run of '#' across the field, which
+    // nobody can read as a figure. text() stays the whole text either way: it
+    // is what is selected, copied and read out, and it is the tooltip.
+    QString ShownText() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,20 +51,25 @@ class CEdit : public QLineEdit {
     void initStyleOption(QStyleOptionFrame* option) const override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     class UserInputScope; // marks the user's input while it is applied
     class Validator;      // judges it against the text before it
     // The width the text takes in the field in `f`, and the room it has.
     int ShownWidth(const QString& text, const QFont& f) const;
-    int TextRoom() const;
+    QRect TextRect() const;
+    int TextRoom() const { return TextRect().width(); }
     // Shows a text too long for the field whole, in a smaller size of the
-    // field's font, with the text also as the tooltip (fields that scroll
-    // while the user types keep their font).
+    // field's font down to the smallest readable one, and beyond that as the
+    // run of '#'; with the text also as the tooltip (fields that scroll while
+    // the user types keep their font).
     void FitShownText();
     QFont m_ownFont;
     bool m_ownFontSet = false; // the own font was given, not inherited
     bool m_shrunk = false;
+    bool m_noFit = false;    // the run of '#' is drawn instead of the text
+    bool m_tipShown = false; // the tooltip is the text, set by FitShownText
     bool m_fitting = false;
     bool m_autoHScroll = true;
     QString m_refused;

@@ -3,6 +3,8 @@
 #include "Utf8.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <utility>
@@ -10,7 +12,7 @@
 namespace controls {
 
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
-               MsgButtons buttons)
+               MsgButtons buttons, MsgText look)
 {
     QMessageBox box(owner);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -25,6 +27,16 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
+    }
+    if (look == MsgText::Columns) {
+        // The text's label asks for the width of its longest line (tabs
+        // expanded), and the box gives it that, up to the screen's width,
+        // however narrow the box would keep prose.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            label->setWordWrap(false);
+            label->setMinimumWidth(label->sizeHint().width());
+        }
     }
     const int r = box.exec();
     return r == QMessageBox::Ok ? IDOK : IDCANCEL;

@@ -44,8 +44,9 @@ for _ in $(seq 100); do
 done
 [ -n "$win" ] || { echo "the calculator did not come up" >&2; exit 1; }
 sleep 1
-# The worked example: the EURUSD template is chosen; type the open price into
-# Open Pos (which has the focus at start) and press Enter ("Result").
+# The worked example: the first template, "USDCHF: Lot 0.50", is chosen; type
+# the open price into Open Pos (which has the focus at start) and press Enter
+# ("Result").
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 xdotool type --delay 40 '1.08450'
 xdotool key Return
@@ -53,7 +54,7 @@ sleep 1
 
 # The screen, cut to the windows (the background is black) with a margin.
 mkdir -p "$(dirname "$out")"
-xwd -root -silent >"$work/screen.xwd"
-convert "$work/screen.xwd" -trim +repage -bordercolor '#d8dde3' -border 12 "$out"
+import -window root "$work/screen.png"
+convert "$work/screen.png" -trim +repage -bordercolor '#d8dde3' -border 12 "$out"
 if command -v optipng >/dev/null; then optipng -quiet -o5 -strip all "$out"; fi
 echo "wrote $out ($(identify -format '%wx%h' "$out"))"

@@ -100,4 +100,23 @@ bool AppendReport(const std::string& path, const std::string& report, std::strin
     return AppendToFile(path, report, error);
 }
 
+bool SaveReportFolder(const std::string& path, const std::string& folder, std::string* error)
+{
+    return ReplaceFileAtomically(path, folder, error);
+}
+
+std::string LoadReportFolder(const std::string& path)
+{
+    std::string bytes;
+    if (ReadFileBytes(path, bytes, kReportFolderReadBytes + 1) != ReadOutcome::Ok ||
+        bytes.size() > kReportFolderReadBytes)
+        return {};
+    if (!bytes.empty() && bytes.back() == '\n') {
+        bytes.pop_back();
+        if (!bytes.empty() && bytes.back() == '\r')
+            bytes.pop_back();
+    }
+    return bytes;
+}
+
 } // namespace storage

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <ctime>
 #include <string>
 
@@ -34,5 +35,23 @@ std::string BuildReportText(std::time_t now, const ReportTexts& texts);
 // Appends the report's bytes to the file, creating it when missing. False when
 // the file could not be opened or written; `error` then says why.
 bool AppendReport(const std::string& path, const std::string& report, std::string* error = nullptr);
+
+// --- The folder of the last report -------------------------------------------
+// The save dialog opens where the last report was saved, across runs: the
+// folder's path is kept in a small file of the data folder, as its bytes and
+// nothing else.
+inline constexpr const char* kReportFolderFile = "reportdir.dat";
+// The reader looks at no more than this many bytes (a path longer than the
+// system's limit counts as none).
+inline constexpr std::size_t kReportFolderReadBytes = 4096;
+
+// Replaces the file atomically with the folder's path. False (and `error`
+// says why) when nothing was written.
+bool SaveReportFolder(const std::string& path, const std::string& folder,
+                      std::string* error = nullptr);
+// The folder kept in the file: its bytes, less one line end a hand edit may
+// have left (LF or CR LF). Empty when there is none: no file, an unreadable
+// or empty one, or one longer than kReportFolderReadBytes.
+std::string LoadReportFolder(const std::string& path);
 
 } // namespace storage

@@ -12,6 +12,7 @@
 #include "controls/WindowSystem.h"
 #include "res/DialogTemplates.h"
 #include "templates/TemplateGlobals.h"
+#include "templates/TemplateLine.h"
 #include "templates/ui/EditTemplate.h"
 
 #include <QAccessible>
@@ -23,7 +24,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace apptest;
 
@@ -275,24 +278,49 @@ TEST_F(DesktopTest, TabStaysInsideEachWindow)
 
 // --- The wheel on the template list -----------------------------------------------
 
+// Where the keyboard focus is while the wheel turns over the list.
+enum class FocusOn { List, Field, Panel };
+
 struct WheelCase {
     const char* tag;
+    FocusOn focus;
     int from;
     std::vector<int> steps; // +1 a notch down (next item), -1 a notch up
     int expected;
+    bool typedKept; // the figures typed after choosing `from` are still there
 };
 
 class TemplateWheelTest : public DesktopTest, public ::testing::WithParamInterface<WheelCase> {};
 
-TEST_P(TemplateWheelTest, StopsAtTheLastTemplate)
+// The wheel steps through the templates only while the list has the focus,
+// and never onto "Edit template...". Turned over the list on the way to
+// somewhere else, it leaves the template and the figures typed alone.
+TEST_P(TemplateWheelTest, StepsOnlyWithTheFocusAndStopsAtTheLastTemplate)
 {
     Start();
+    Activate(&Dlg());
     const WheelCase& c = GetParam();
     QComboBox* list = TemplateList();
     ASSERT_EQ(list->count(), 4) << "three templates and \"Edit template...\"";
     list->setCurrentIndex(c.from);
     emit list->activated(c.from);
     ASSERT_EQ(tmpl::g_nTemplate, c.from);
+    const std::map<int, QString> typed = {{calc::IDC_LEVERAGE, "77"},
+                                          {calc::IDC_LOTS, "3.5"},
+                                          {calc::IDC_LOSS, "123"},
+                                          {calc::IDC_PROFIT, "456"}};
+    for (const auto& [id, text] : typed)
+        Type(id, text);
+    switch (c.focus) {
+    case FocusOn::List: list->setFocus(Qt::TabFocusReason); break;
+    case FocusOn::Field: Edit(calc::IDC_OPENPOS)->setFocus(Qt::TabFocusReason); break;
+    case FocusOn::Panel:
+        Click(calc::IDC_MORE);
+        FocusPanelField(Edit(calc::IDC_SWAP));
+        ASSERT_TRUE(BecomesActive(&Panel()));
+        break;
+    }
+    QCoreApplication::processEvents();
     UnexpectedModalGuard guard;
     const QPoint at = list->rect().center();
     for (const int step : c.steps) {
@@ -304,15 +332,29 @@ TEST_P(TemplateWheelTest, StopsAtTheLastTemplate)
     EXPECT_FALSE(guard.Opened()) << "the wheel opened Edit Template";
     EXPECT_EQ(list->currentIndex(), c.expected);
     EXPECT_EQ(tmpl::g_nTemplate, c.expected);
+    std::vector<std::string> figures;
+    tmpl::SplitTemplateFigures(tmpl::g_arrTemplates[static_cast<std::size_t>(c.expected)], figures);
+    for (const auto& [id, text] : typed) {
+        const auto k = static_cast<std::size_t>(
+            std::find(tmpl::kTemplateFieldIds.begin(), tmpl::kTemplateFieldIds.end(), id) -
+            tmpl::kTemplateFieldIds.begin());
+        ASSERT_LT(k, figures.size());
+        EXPECT_EQ(Text(id), c.typedKept ? text.toStdString() : figures[k]) << id;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wheel, TemplateWheelTest,
-                         ::testing::Values(WheelCase{"three_down_from_the_first", 0, {1, 1, 1}, 2},
-                                           WheelCase{"down_from_the_last_template", 2, {1}, 2},
-                                           WheelCase{"down_then_up", 1, {1, 1, -1}, 1},
-                                           WheelCase{"up_from_the_last_template", 2, {-1, -1}, 0},
-                                           WheelCase{"up_from_the_first", 0, {-1}, 0}),
-                         qvtest::RowTag());
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, TemplateWheelTest,
+    ::testing::Values(
+        WheelCase{"three_down_from_the_first", FocusOn::List, 0, {1, 1, 1}, 2, false},
+        WheelCase{"down_from_the_last_template", FocusOn::List, 2, {1}, 2, true},
+        WheelCase{"down_then_up", FocusOn::List, 1, {1, 1, -1}, 1, false},
+        WheelCase{"up_from_the_last_template", FocusOn::List, 2, {-1, -1}, 0, false},
+        WheelCase{"up_from_the_first", FocusOn::List, 0, {-1}, 0, true},
+        WheelCase{"down_with_the_focus_in_a_field", FocusOn::Field, 0, {1}, 0, true},
+        WheelCase{"up_and_down_with_the_focus_in_a_field", FocusOn::Field, 1, {-1, 1, 1}, 1, true},
+        WheelCase{"down_with_the_focus_on_the_panel", FocusOn::Panel, 0, {1, 1}, 0, true}),
+    qvtest::RowTag());
 
 // --- Fixed-size windows -------------------------------------------------------------
 

@@ -1,12 +1,13 @@
 // What the window shows tells the truth, in a light and a dark palette and in
 // each style: read-only fields look read-only, the checked mode and direction
 // stand out, the Top button's pin is seen in both of its states, and a figure
-// too long for its field is shown whole. Measured on pictures of the real
-// widgets.
+// too long for its field is shown whole in a readable size, or marked as not
+// fitting. Measured on pictures of the real widgets.
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
 #include "calc/CalcIds.h"
+#include "controls/Edit.h"
 #include "controls/Utf8.h"
 
 #include <QApplication>
@@ -391,45 +392,64 @@ bool ShowsWhole(QLineEdit* e)
     return std::abs(end - start - width) <= 1;
 }
 
+// How a figure is shown: in the field's own size, whole in a smaller but
+// readable size, or, too long even for that, as a run of '#' across the field.
+enum class Shown { OwnSize, Smaller, Mark };
+
 struct FigureCase {
     const char* tag;
     int field;
     const char* text;
-    bool tooLong; // for the field in its own font
+    Shown shown;
 };
 
 const FigureCase kFigures[] = {
-    {"profit_of_twenty_thousand_lots", calc::IDC_PROFIT, "235037700.28", true},
-    {"short_profit", calc::IDC_PROFIT, "1000.00", false},
-    {"long_stop_loss", calc::IDC_STOPLOSS, "1.2345678901234", true},
-    {"very_long_figure", calc::IDC_LOSS, "123456789012345678901234567890.00", true},
-    {"long_panel_output", calc::IDC_PROFIT_PIPS, "12345678901234567.00", true},
+    {"profit_of_twenty_thousand_lots", calc::IDC_PROFIT, "235037700.28", Shown::Smaller},
+    {"short_profit", calc::IDC_PROFIT, "1000.00", Shown::OwnSize},
+    {"long_stop_loss", calc::IDC_STOPLOSS, "1.23456789012", Shown::Smaller},
+    {"twenty_six_characters", calc::IDC_LOSS, "12345678901234567890123.45", Shown::Mark},
+    {"very_long_figure", calc::IDC_LOSS, "123456789012345678901234567890.00", Shown::Mark},
+    {"long_panel_output", calc::IDC_PROFIT_PIPS, "1234567890.00", Shown::Smaller},
+    {"too_long_panel_output", calc::IDC_PROFIT_PIPS, "12345678901234567.00", Shown::Mark},
 };
 
 class FigureTest : public CalcWindowTest, public ::testing::WithParamInterface<FigureCase> {};
 
-TEST_P(FigureTest, LongFigureIsShownWholeInASmallerSize)
+TEST_P(FigureTest, LongFigureIsShownReadablyOrMarked)
 {
     const FigureCase& c = GetParam();
     Start();
     Panel().show();
-    QLineEdit* e = Edit(c.field);
+    auto* e = qobject_cast<controls::CEdit*>(Edit(c.field));
+    ASSERT_NE(e, nullptr);
     const QFont own = e->font();
+    const QString text = QString::fromLatin1(c.text);
     Dlg().SetFieldText(c.field, c.text);
     EXPECT_EQ(Text(c.field), c.text) << "the text stays whole";
-    EXPECT_TRUE(ShowsWhole(e));
-    if (c.tooLong) {
-        EXPECT_LT(QFontInfo(e->font()).pixelSize(), QFontInfo(own).pixelSize());
-        EXPECT_EQ(QFontInfo(e->font()).family(), QFontInfo(own).family());
-        EXPECT_EQ(e->toolTip(), QString::fromLatin1(c.text));
-    } else {
+    if (c.shown == Shown::OwnSize) {
+        EXPECT_TRUE(ShowsWhole(e));
         EXPECT_EQ(e->font(), own);
         EXPECT_TRUE(e->toolTip().isEmpty());
+    } else {
+        const int px = QFontInfo(e->font()).pixelSize();
+        EXPECT_LT(px, QFontInfo(own).pixelSize());
+        EXPECT_TRUE(guitest::ReadableFigureFont(e->font())) << px << " px";
+        EXPECT_EQ(QFontInfo(e->font()).family(), QFontInfo(own).family());
+        EXPECT_EQ(e->toolTip(), text);
+    }
+    if (c.shown == Shown::Mark) {
+        const QString mark = e->ShownText();
+        EXPECT_FALSE(mark.isEmpty());
+        EXPECT_EQ(mark, QString(mark.size(), QLatin1Char('#')));
+    } else {
+        EXPECT_EQ(e->ShownText(), text);
+        EXPECT_TRUE(ShowsWhole(e));
     }
     // A figure that fits again takes the field's own size and no tooltip.
     Dlg().SetFieldText(c.field, "1.5");
     EXPECT_EQ(e->font(), own);
     EXPECT_TRUE(e->toolTip().isEmpty());
+    EXPECT_EQ(e->ShownText(), QStringLiteral("1.5"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FigureTest, ::testing::ValuesIn(kFigures), qvtest::RowTag());

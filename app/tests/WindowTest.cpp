@@ -12,7 +12,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -307,6 +312,63 @@ TEST_F(SaveTest, ReportIsShownThenAppendedTwiceToOneFile)
     EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
 }
 
+// The "Save info" preview shows the report as columns: in the desktop's
+// fixed-pitch font, every line whole, the box on the screen. Other boxes keep
+// the desktop's UI font.
+enum class Box { SaveInfo, Other };
+
+struct BoxLookCase {
+    const char* tag;
+    Box box;
+};
+
+class BoxLookTest : public SaveTest, public ::testing::WithParamInterface<BoxLookCase> {};
+
+TEST_P(BoxLookTest, ReportPreviewIsShownAsColumnsInFixedPitch)
+{
+    const bool columns = GetParam().box == Box::SaveInfo;
+    Start();
+    bool seen = false;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        seen = true;
+        const QString text = label->text();
+        const QFontInfo info(label->font());
+        if (columns) {
+            EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
+            EXPECT_EQ(label->font().family(),
+                      QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+            // No line wraps: the label holds the longest line, and its text
+            // takes no more lines at the label's width than it has.
+            const QFontMetrics fm(label->font());
+            const QRect whole = fm.boundingRect(QRect(), Qt::TextExpandTabs, text);
+            const int room = label->contentsRect().width();
+            const int flags = Qt::TextExpandTabs | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            EXPECT_GE(room, whole.width()) << "at " << box->devicePixelRatioF() << "x";
+            EXPECT_EQ(fm.boundingRect(QRect(0, 0, room, 100000), flags, text).height(),
+                      whole.height());
+            EXPECT_GE(label->contentsRect().height(), whole.height());
+            EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+        } else {
+            EXPECT_EQ(info.family(), QFontInfo(QApplication::font()).family());
+        }
+        guitest::ClickButton(box, columns ? QStringLiteral("Cancel") : QStringLiteral("OK"));
+    });
+    if (columns) {
+        Dlg().SetFieldText(calc::IDC_PROFIT, "235037700.28");
+        Click(calc::IDC_SAVE);
+    } else {
+        Dlg().MessageBoxOk(std::string(40, 'x') + "\t" + std::string(60, 'y'), "Calculator");
+    }
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BoxLookTest,
+                         ::testing::Values(BoxLookCase{"save_info_preview", Box::SaveInfo},
+                                           BoxLookCase{"other_message", Box::Other}),
+                         qvtest::RowTag());
+
 TEST_F(SaveTest, CancelWritesNothing)
 {
     Start();
@@ -392,6 +454,113 @@ INSTANTIATE_TEST_SUITE_P(Rows, SaveReportResultTest,
                                            SaveReportRow{"file_cannot_be_created",
                                                          "missing-folder/journal.txt", false}),
                          qvtest::RowTag());
+
+// The save dialog opens in the folder of the last report saved, also in the
+// next run, or in the nearest folder above it that is left; in the working
+// folder before any report was saved. It offers the name "*.txt".
+struct FolderCase {
+    const char* tag;
+    const char* savedInto; // folder (in a temporary one) the first run saves in; null: none
+    const char* removed;   // folder removed before the next run, or null
+    const char* opensIn;   // folder the next run's dialog opens in; null: the working folder
+};
+
+class SaveFolderTest : public SaveTest, public ::testing::WithParamInterface<FolderCase> {
+  protected:
+    // Runs the save dialog of a report, keeping the folder it opens in and
+    // the name it offers, and saves to `file` (or cancels for none).
+    void RunDialog(const QString& file, QString* folder, QString* name)
+    {
+        guitest::AnswerNextModal([=](QWidget* dialog) {
+            auto* fd = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(fd, nullptr);
+            *folder = fd->directory().absolutePath();
+            auto* edit = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            *name = edit->text();
+            if (file.isEmpty())
+                fd->reject();
+            else
+                TypeFileName(dialog, file);
+        });
+        EXPECT_EQ(Dlg().SaveReport("\r\n-- report --"), !file.isEmpty());
+        EXPECT_TRUE(guitest::LastAnswerRan());
+    }
+};
+
+TEST_P(SaveFolderTest, OpensWhereTheLastReportWent)
+{
+    const FolderCase& c = GetParam();
+    QTemporaryDir dir;
+    const auto in = [&dir](const char* folder) {
+        return QDir::cleanPath(dir.path() + QLatin1Char('/') + QString::fromUtf8(folder));
+    };
+    Start();
+    QString folder, name;
+    if (c.savedInto) {
+        ASSERT_TRUE(QDir().mkpath(in(c.savedInto)));
+        RunDialog(in(c.savedInto) + QStringLiteral("/journal.txt"), &folder, &name);
+        EXPECT_EQ(name, QStringLiteral("*.txt"));
+        EXPECT_EQ(ReadBytes(DataPath("reportdir.dat")),
+                  QFile::encodeName(in(c.savedInto)).toStdString());
+    }
+    if (c.removed) {
+        ASSERT_TRUE(QDir(in(c.removed)).removeRecursively());
+    }
+    Restart();
+    RunDialog(QString(), &folder, &name);
+    EXPECT_EQ(folder, c.opensIn ? in(c.opensIn) : QDir::currentPath());
+    EXPECT_EQ(name, QStringLiteral("*.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SaveFolderTest,
+    ::testing::Values(FolderCase{"none_saved_yet", nullptr, nullptr, nullptr},
+                      FolderCase{"folder_of_the_last_report", "journals", nullptr, "journals"},
+                      FolderCase{"name_with_spaces_and_accents", "Trading journ\xC3\xA9l", nullptr,
+                                 "Trading journ\xC3\xA9l"},
+                      FolderCase{"removed_folder_gives_its_parent", "journals/2026",
+                                 "journals/2026", "journals"},
+                      FolderCase{"removed_tree_gives_what_is_left", "a/b/c", "a", ""}),
+    qvtest::RowTag());
+
+// A folder kept that has nothing left but the root gives the working folder.
+TEST_F(SaveFolderTest, FolderLeftOnlyAsTheRootGivesTheWorkingFolder)
+{
+    WriteBytes(DataPath("reportdir.dat"), "/qv-no-such-folder/journals");
+    Start();
+    QString folder, name;
+    RunDialog(QString(), &folder, &name);
+    EXPECT_EQ(folder, QDir::currentPath());
+}
+
+// A pattern typed as the name is not a file: the dialog opens again with it,
+// and the name typed then is the file.
+TEST_F(SaveTest, PatternAsTheNameOpensTheDialogAgain)
+{
+    Start();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("journal.txt"));
+    QString offered;
+    guitest::AnswerNextModal([&](QWidget* dialog) {
+        auto* fd = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(fd, nullptr);
+        fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(dir.filePath("*.txt"));
+        static_cast<QDialog*>(fd)->accept();
+        // Closed, it opens again.
+        guitest::AnswerNextModal([&](QWidget* again) {
+            auto* fd2 = qobject_cast<QFileDialog*>(again);
+            ASSERT_NE(fd2, nullptr);
+            EXPECT_EQ(fd2->directory().absolutePath(), QDir(dir.path()).absolutePath());
+            offered = fd2->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            TypeFileName(again, file);
+        });
+    });
+    EXPECT_TRUE(Dlg().SaveReport("\r\n-- report --"));
+    EXPECT_EQ(offered, QStringLiteral("*.txt"));
+    EXPECT_EQ(ReadBytes(file.toStdString()), std::optional<std::string>("\r\n-- report --"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("*.txt")));
+}
 
 // --- Close sequence --------------------------------------------------------------
 

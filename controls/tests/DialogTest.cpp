@@ -8,6 +8,7 @@
 #include "controls/Edit.h"
 #include "controls/Utf8.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -145,34 +147,30 @@ TEST_P(BuiltDialogTest, EveryControlCarriesItsIdAndAName)
     }
 }
 
-TEST_P(BuiltDialogTest, NothingIsCutOffOrCovered)
+// The air drawn between a label's text and the control to its right on its
+// rows, in device pixels, or -1 when there is no such control.
+int AirRightOf(const QLabel* label, const QImage& picture)
 {
-    const DialogCase& c = GetParam();
-    controls::CDialog dlg(c.id);
-    ASSERT_TRUE(dlg.Create());
-    // Every label shows its whole text, also in a font wider than the design's.
-    const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
-    ASSERT_FALSE(labels.isEmpty());
-    for (const QLabel* l : labels) {
-        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
-            << l->text().toStdString();
-        EXPECT_TRUE(dlg.rect().contains(l->geometry())) << l->text().toStdString();
+    const QWidget* dlg = label->parentWidget();
+    const QRect r = label->geometry();
+    const QWidget* next = nullptr;
+    for (const QWidget* w : dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        if (w != label && g.left() > r.left() && g.top() <= r.bottom() && g.bottom() >= r.top() &&
+            (!next || g.left() < next->x()))
+            next = w;
     }
-    // No control covers another (a closed combo box included) or leaves the window.
-    std::vector<QWidget*> controlsWithId;
-    for (const res::ControlTemplate& ct : res::GetDialogTemplate(c.id).controls) {
-        if (ct.id != res::IDC_STATIC)
-            controlsWithId.push_back(dlg.GetDlgItem(ct.id));
-    }
-    for (std::size_t i = 0; i < controlsWithId.size(); ++i) {
-        const QWidget* a = controlsWithId[i];
-        EXPECT_TRUE(dlg.rect().contains(a->geometry())) << a->objectName().toStdString();
-        for (std::size_t j = i + 1; j < controlsWithId.size(); ++j) {
-            const QWidget* b = controlsWithId[j];
-            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << a->objectName().toStdString() << " " << b->objectName().toStdString();
-        }
-    }
+    if (!next)
+        return -1;
+    const qreal dpr = picture.devicePixelRatio();
+    const QRgb background = dlg->palette().color(QPalette::Window).rgb();
+    const int end = qRound(next->x() * dpr);
+    int ink = qRound(r.left() * dpr) - 1;
+    for (int y = qRound(r.top() * dpr); y < qRound((r.bottom() + 1) * dpr); ++y)
+        for (int x = ink + 1; x < end; ++x)
+            if (picture.pixel(x, y) != background)
+                ink = x;
+    return end - ink - 1;
 }
 
 TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
@@ -204,6 +202,80 @@ TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
 
 INSTANTIATE_TEST_SUITE_P(Built, BuiltDialogTest, ::testing::ValuesIn(kTemplateDialogs),
                          qvtest::RowTag());
+
+// The dialogs with labels, in the desktop's font and in other faces a
+// desktop may use, wider or narrower for their size.
+struct LayoutCase {
+    const char* tag;
+    int id;
+    const char* family; // null: the desktop's font
+    qreal pointSize;
+    bool bold;
+};
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, NothingIsCutOffOrCovered)
+{
+    const LayoutCase& c = GetParam();
+    const QFont desktop = QApplication::font();
+    QFont font(desktop);
+    if (c.family) {
+        font = QFont(QString::fromLatin1(c.family));
+        font.setPointSizeF(c.pointSize);
+        font.setBold(c.bold);
+        ASSERT_EQ(QFontInfo(font).family(), QString::fromLatin1(c.family)) << "font not installed";
+    }
+    QApplication::setFont(font);
+    controls::CDialog dlg(c.id);
+    QApplication::setFont(desktop);
+    ASSERT_TRUE(dlg.Create());
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QImage picture = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Every label shows its whole text, also in a font wider than the design's,
+    // and leaves at least two dialog units of air before the field it names.
+    const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    const int air = qRound(dlg.Units().X(2) * picture.devicePixelRatio());
+    for (const QLabel* l : labels) {
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
+            << l->text().toStdString();
+        EXPECT_TRUE(dlg.rect().contains(l->geometry())) << l->text().toStdString();
+        const int drawn = AirRightOf(l, picture);
+        EXPECT_TRUE(drawn < 0 || drawn >= air)
+            << l->text().toStdString() << ": " << drawn << " device pixels of air at "
+            << picture.devicePixelRatio() << "x";
+    }
+    // No control covers another (a closed combo box included) or leaves the window.
+    std::vector<QWidget*> controlsWithId;
+    for (const res::ControlTemplate& ct : res::GetDialogTemplate(c.id).controls) {
+        if (ct.id != res::IDC_STATIC)
+            controlsWithId.push_back(dlg.GetDlgItem(ct.id));
+    }
+    for (std::size_t i = 0; i < controlsWithId.size(); ++i) {
+        const QWidget* a = controlsWithId[i];
+        EXPECT_TRUE(dlg.rect().contains(a->geometry())) << a->objectName().toStdString();
+        for (std::size_t j = i + 1; j < controlsWithId.size(); ++j) {
+            const QWidget* b = controlsWithId[j];
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << a->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+    }
+}
+
+const LayoutCase kLayouts[] = {
+    {"edit_template", res::IDD_EDIT_TEMPLATE, nullptr, 0, false},
+    {"new_template", res::IDD_NEW_TEMPLATE, nullptr, 0, false},
+    {"panel", res::IDD_SETTING, nullptr, 0, false},
+    {"edit_template_bold", res::IDD_EDIT_TEMPLATE, "DejaVu Sans", 9, true},
+    {"panel_bold", res::IDD_SETTING, "DejaVu Sans", 9, true},
+    {"panel_large_serif", res::IDD_SETTING, "DejaVu Serif", 12, false},
+    {"edit_template_liberation", res::IDD_EDIT_TEMPLATE, "Liberation Sans", 10, false},
+    {"panel_liberation", res::IDD_SETTING, "Liberation Sans", 10, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutTest, ::testing::ValuesIn(kLayouts), qvtest::RowTag());
 
 // --- Button captions -------------------------------------------------------------------
 
@@ -381,6 +453,19 @@ void FromContextMenu(controls::CEdit* edit, const std::function<QAction*(QMenu*)
     menu->close();
 }
 
+// Triggers the item of the field's context menu whose text starts with
+// `caption` (Qt's own translation of it, then a tab and the shortcut).
+void ChooseFromContextMenu(controls::CEdit* edit, const QString& caption)
+{
+    FromContextMenu(edit, [&caption](QMenu* menu) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->text().startsWith(caption))
+                return a;
+        }
+        return nullptr;
+    });
+}
+
 enum class Input { Typed, PastedWithKeys, PastedFromMenu };
 
 void Enter(controls::CEdit* edit, Input how, const QString& text)
@@ -508,14 +593,7 @@ void UndoOrRedo(controls::CEdit* edit, Via via, bool redo)
         QTest::keySequence(edit, redo ? QKeySequence::Redo : QKeySequence::Undo);
         return;
     }
-    const QString caption = redo ? QLineEdit::tr("&Redo") : QLineEdit::tr("&Undo");
-    FromContextMenu(edit, [&caption](QMenu* menu) -> QAction* {
-        for (QAction* a : menu->actions()) {
-            if (a->text().startsWith(caption))
-                return a;
-        }
-        return nullptr;
-    });
+    ChooseFromContextMenu(edit, redo ? QLineEdit::tr("&Redo") : QLineEdit::tr("&Undo"));
 }
 
 struct UndoCase {
@@ -583,32 +661,72 @@ TEST_F(EditFieldTest, ListChoiceIsTakenWhole)
 }
 
 // Program text wider than a field that does not scroll (or is read-only) is
-// shown whole in a smaller size, with the text as the tooltip; a field that
-// scrolls keeps its font and shows the text by scrolling.
+// shown whole in a smaller size, with the text as the tooltip, but never below
+// a readable size; a text that does not fit even then is drawn as a run of
+// '#' across the field, and stays the field's text. A field that scrolls
+// keeps its font and shows the text by scrolling.
+enum class Shown { OwnSize, Smaller, Mark };
+
 struct ShownCase {
     const char* tag;
     int id;
     bool readOnly;
-    bool shrinks;
+    const char* text;
+    Shown shown;
 };
 
 class ShownTest : public EditFieldTest, public ::testing::WithParamInterface<ShownCase> {};
 
-TEST_P(ShownTest, LongProgramTextIsShownWholeWhereTheFieldCannotScroll)
+TEST_P(ShownTest, LongProgramTextIsShownReadablyOrMarked)
 {
     const ShownCase& c = GetParam();
     controls::CEdit* e = Edit(c.id);
     e->setReadOnly(c.readOnly);
     const QFont own = e->font();
-    m_dlg->SetDlgItemText(c.id, kLong);
-    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), kLong);
+    const QString text = QString::fromLatin1(c.text);
+    m_dlg->SetDlgItemText(c.id, c.text);
+    EXPECT_EQ(m_dlg->GetDlgItemText(c.id), c.text);
     EXPECT_EQ(e->OwnFont(), own);
-    if (c.shrinks) {
-        EXPECT_LT(QFontInfo(e->font()).pixelSize(), QFontInfo(own).pixelSize());
-        EXPECT_EQ(e->toolTip().toStdString(), kLong);
-    } else {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Value), text);
+    const int px = QFontInfo(e->font()).pixelSize();
+    switch (c.shown) {
+    case Shown::OwnSize:
         EXPECT_EQ(e->font(), own);
         EXPECT_TRUE(e->toolTip().isEmpty());
+        EXPECT_EQ(e->ShownText(), text);
+        break;
+    case Shown::Smaller:
+        EXPECT_LT(px, QFontInfo(own).pixelSize());
+        EXPECT_TRUE(guitest::ReadableFigureFont(e->font())) << px << " px";
+        EXPECT_EQ(e->toolTip(), text);
+        EXPECT_EQ(e->ShownText(), text);
+        break;
+    case Shown::Mark: {
+        // Down to the smallest readable size, and no further.
+        EXPECT_TRUE(guitest::ReadableFigureFont(e->font())) << px << " px";
+        QFont below = e->font();
+        below.setPixelSize(px - 1);
+        EXPECT_FALSE(guitest::ReadableFigureFont(below)) << px << " px";
+        EXPECT_EQ(e->toolTip(), text);
+        const QString mark = e->ShownText();
+        EXPECT_EQ(mark, QString(mark.size(), QLatin1Char('#')));
+        const int markWidth = QFontMetrics(e->font()).horizontalAdvance(mark);
+        EXPECT_LT(markWidth, e->width());
+        EXPECT_GT(markWidth, e->width() * 3 / 4) << "the mark runs across the field";
+        // Drawn as a field showing just the mark would be.
+        controls::CEdit twin(m_dlg.get());
+        twin.SetAutoHScroll(e->AutoHScroll());
+        twin.setReadOnly(c.readOnly);
+        twin.setFont(e->font());
+        twin.setGeometry(QRect(QPoint(0, 0), e->size()));
+        twin.setText(mark);
+        twin.show();
+        ASSERT_EQ(twin.ShownText(), mark);
+        EXPECT_EQ(e->grab().toImage(), twin.grab().toImage());
+        break;
+    }
     }
     // A font given meanwhile is the field's own from then on.
     QFont larger = own;
@@ -618,15 +736,75 @@ TEST_P(ShownTest, LongProgramTextIsShownWholeWhereTheFieldCannotScroll)
     m_dlg->SetDlgItemText(c.id, "1");
     EXPECT_EQ(e->font(), larger);
     EXPECT_TRUE(e->toolTip().isEmpty());
+    EXPECT_EQ(e->ShownText(), QStringLiteral("1"));
 }
+
+const char kTwelve[] = "123456789.12";
+const char kTwentySix[] = "12345678901234567890123.45";
 
 INSTANTIATE_TEST_SUITE_P(
     Shown, ShownTest,
-    ::testing::Values(ShownCase{"narrow_field", calc::IDC_LEVERAGE, false, true},
-                      ShownCase{"narrow_read_only_field", calc::IDC_LEVERAGE, true, true},
-                      ShownCase{"scrolling_field", calc::IDC_LOSS, false, false},
-                      ShownCase{"scrolling_read_only_field", calc::IDC_LOSS, true, true}),
+    ::testing::Values(
+        ShownCase{"short_text", calc::IDC_LEVERAGE, false, "1.5", Shown::OwnSize},
+        ShownCase{"narrow_field", calc::IDC_LEVERAGE, false, kTwelve, Shown::Smaller},
+        ShownCase{"narrow_read_only_field", calc::IDC_LEVERAGE, true, kTwelve, Shown::Smaller},
+        ShownCase{"narrow_field_too_long", calc::IDC_LEVERAGE, false, kTwentySix, Shown::Mark},
+        ShownCase{"narrow_read_only_field_too_long", calc::IDC_LEVERAGE, true, kTwentySix,
+                  Shown::Mark},
+        ShownCase{"scrolling_field", calc::IDC_LOSS, false, kTwentySix, Shown::OwnSize},
+        ShownCase{"scrolling_read_only_field", calc::IDC_LOSS, true, kTwelve, Shown::Smaller},
+        ShownCase{"scrolling_read_only_field_too_long", calc::IDC_LOSS, true, kTwentySix,
+                  Shown::Mark}),
     qvtest::RowTag());
+
+// A figure shown as the mark is still the field's text: selected whole and
+// copied whole, with the keys and from the context menu, and the selection
+// shows on the mark.
+enum class CopyBy { Keys, Menu };
+
+struct MarkCopyCase {
+    const char* tag;
+    bool readOnly;
+    CopyBy by;
+};
+
+class MarkCopyTest : public EditFieldTest, public ::testing::WithParamInterface<MarkCopyCase> {};
+
+TEST_P(MarkCopyTest, MarkedFigureIsSelectedAndCopiedWhole)
+{
+    const MarkCopyCase& c = GetParam();
+    controls::CEdit* e = Edit(calc::IDC_LEVERAGE);
+    e->setReadOnly(c.readOnly);
+    m_dlg->SetDlgItemText(calc::IDC_LEVERAGE, kTwentySix);
+    ASSERT_NE(e->ShownText(), QString::fromLatin1(kTwentySix));
+    const QImage unselected = e->grab().toImage();
+    QGuiApplication::clipboard()->clear();
+    e->setFocus();
+    if (c.by == CopyBy::Keys) {
+        QTest::keySequence(e, QKeySequence::SelectAll);
+        QTest::keySequence(e, QKeySequence::Copy);
+    } else {
+        ChooseFromContextMenu(e, QLineEdit::tr("Select All"));
+        ChooseFromContextMenu(e, QLineEdit::tr("&Copy"));
+    }
+    EXPECT_EQ(e->selectedText(), QString::fromLatin1(kTwentySix));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(kTwentySix));
+    const QImage selected = e->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = e->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    bool highlightShown = false;
+    for (int y = 0; y < selected.height() && !highlightShown; ++y)
+        for (int x = 0; x < selected.width() && !highlightShown; ++x)
+            highlightShown = selected.pixel(x, y) == highlight;
+    EXPECT_TRUE(highlightShown);
+    EXPECT_NE(selected, unselected.convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkCopy, MarkCopyTest,
+                         ::testing::Values(MarkCopyCase{"keys", false, CopyBy::Keys},
+                                           MarkCopyCase{"read_only_keys", true, CopyBy::Keys},
+                                           MarkCopyCase{"menu", false, CopyBy::Menu},
+                                           MarkCopyCase{"read_only_menu", true, CopyBy::Menu}),
+                         qvtest::RowTag());
 
 // --- Selection by byte offsets ---------------------------------------------------------------
 

@@ -386,3 +386,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppendThroughLink,
                          qvtest::RowTag());
 
 } // namespace
+
+// --- The folder of the last report ------------------------------------------------
+
+struct FolderCase {
+    const char* tag;
+    std::optional<std::string> file; // the file's bytes; none: no file
+    const char* folder;              // what is read
+};
+
+class ReportFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(ReportFolder, IsReadBackAsStored)
+{
+    const FolderCase& c = GetParam();
+    qvtest::TempFolder dir;
+    const std::string path = dir.File(storage::kReportFolderFile);
+    if (c.file)
+        qvtest::WriteBytes(path, *c.file);
+    EXPECT_EQ(storage::LoadReportFolder(path), c.folder);
+    // What is read is stored as it is and read back the same.
+    std::string error;
+    ASSERT_TRUE(storage::SaveReportFolder(path, c.folder, &error)) << error;
+    EXPECT_EQ(qvtest::ReadBytes(path), c.folder);
+    EXPECT_EQ(storage::LoadReportFolder(path), c.folder);
+}
+
+const std::string kLongestFolder = "/" + std::string(storage::kReportFolderReadBytes - 1, 'd');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportFolder,
+    ::testing::Values(
+        FolderCase{"no_file", std::nullopt, ""}, FolderCase{"empty_file", "", ""},
+        FolderCase{"folder", "/home/trader/journals", "/home/trader/journals"},
+        FolderCase{"spaces_and_utf8", "/home/trader/Jour nal \xC3\xA9",
+                   "/home/trader/Jour nal \xC3\xA9"},
+        FolderCase{"hand_edit_with_lf", "/home/trader/journals\n", "/home/trader/journals"},
+        FolderCase{"hand_edit_with_crlf", "/home/trader/journals\r\n", "/home/trader/journals"},
+        FolderCase{"longest", kLongestFolder, kLongestFolder.c_str()},
+        FolderCase{"too_long", kLongestFolder + "d", ""}),
+    qvtest::RowTag());

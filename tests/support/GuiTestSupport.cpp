@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -86,6 +88,13 @@ void AnswerNextBoxWithOk(QString& text)
         text = MessageBoxText(box);
         ClickButton(box, QStringLiteral("OK"));
     });
+}
+
+bool ReadableFigureFont(const QFont& font)
+{
+    const int digits = QFontMetrics(font).tightBoundingRect(QStringLiteral("0123456789")).height();
+    return digits >= 7 &&
+           QFontInfo(font).pixelSize() * 4 >= QFontInfo(QApplication::font()).pixelSize() * 3;
 }
 
 } // namespace guitest

@@ -3,6 +3,7 @@
 // modal dialogs from inside a test.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -30,5 +31,10 @@ void ClickButton(QWidget* modal, const QString& text);
 // Answers the next modal window, a message box, with "OK", and keeps its
 // text in `text` (which must outlive the caller's code that opens it).
 void AnswerNextBoxWithOk(QString& text);
+
+// True when a figure drawn in `font` can be read: its digits at least 7
+// pixels tall (a 5 x 7 matrix), and at least three quarters of the desktop's
+// UI font.
+bool ReadableFigureFont(const QFont& font);
 
 } // namespace guitest

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -87,6 +88,52 @@ class EditTemplateTest : public TemplateUiTest {
     CEditTemplate& Dlg() { return *m_dlg; }
     std::unique_ptr<CEditTemplate> m_dlg;
 };
+
+// --- The wheel on the name list ---------------------------------------------------
+
+struct WheelCase {
+    const char* tag;
+    bool nameFocused; // else the focus is in the Leverage field
+    int notchesDown;
+    int expected;
+};
+
+class WheelTest : public EditTemplateTest, public ::testing::WithParamInterface<WheelCase> {};
+
+// The wheel steps through the templates only while the list has the focus;
+// turned over it on the way to somewhere else, it leaves the template shown
+// and the figure being typed alone.
+TEST_P(WheelTest, StepsThroughTemplatesOnlyWithTheFocus)
+{
+    const WheelCase& c = GetParam();
+    Open(0);
+    Dlg().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dlg()));
+    Type(calc::IDC_LEVERAGE, QStringLiteral("77"));
+    QComboBox* list = NameCombo(Dlg());
+    if (c.nameFocused)
+        list->setFocus(Qt::TabFocusReason);
+    else
+        Dlg().GetDlgItem(calc::IDC_LEVERAGE)->setFocus(Qt::TabFocusReason);
+    const QPoint at = list->rect().center();
+    for (int i = 0; i < c.notchesDown; ++i) {
+        QWheelEvent e(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &e);
+    }
+    EXPECT_EQ(list->currentIndex(), c.expected);
+    EXPECT_EQ(tmpl::g_nTemplate, c.expected);
+    EXPECT_EQ(Dlg().GetDlgItemText(calc::IDC_LEVERAGE),
+              c.expected == 0 ? "77"
+                              : Default(c.expected).figures[FigureIndex(calc::IDC_LEVERAGE)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wheel, WheelTest,
+                         ::testing::Values(WheelCase{"name_focused", true, 1, 1},
+                                           WheelCase{"name_focused_two_notches", true, 2, 2},
+                                           WheelCase{"field_focused", false, 1, 0},
+                                           WheelCase{"field_focused_two_notches", false, 2, 0}),
+                         qvtest::RowTag());
 
 // --- Opening ---------------------------------------------------------------------
 

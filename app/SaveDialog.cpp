@@ -1,0 +1,87 @@
+#include "SaveDialog.h"
+
+#include "controls/Utf8.h"
+#include "storage/DataFiles.h"
+#include "storage/Report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace app {
+
+namespace {
+
+QString FromFileSystem(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string ToFileSystem(const QString& path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The folder kept, or the nearest one above it that still exists (a journal
+// folder removed, a drive unplugged); the working folder when nothing was
+// kept or only the root is left of it.
+QString StartFolder(const std::string& kept)
+{
+    QString folder = QDir::cleanPath(FromFileSystem(kept));
+    if (kept.empty() || !QDir::isAbsolutePath(folder))
+        return QDir::currentPath();
+    while (!QFileInfo(folder).isDir())
+        folder = QFileInfo(folder).path();
+    return QDir(folder).isRoot() ? QDir::currentPath() : folder;
+}
+
+bool IsPattern(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+} // namespace
+
+std::optional<std::string> AskReportFile(QWidget* owner, const std::string& folderFile)
+{
+    // The file dialog keeps its view settings and history in Qt's settings;
+    // they go to the data folder, not to the desktop's configuration.
+    const QString data = controls::Qs(storage::GetDataFolder());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, data);
+    // The desktop's own dialog is used where the platform offers one (Qt's
+    // platform theme or the desktop portal), Qt's own otherwise. Qt's own
+    // memory of the last folder is not used: it is the folder last shown, not
+    // the one a report went to, and a dialog made without a folder starts in
+    // the working folder whatever that memory holds.
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(
+        {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setDirectory(StartFolder(storage::LoadReportFolder(folderFile)));
+    dialog.selectFile(QStringLiteral("*.txt"));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (!IsPattern(chosen))
+            return ToFileSystem(chosen);
+        dialog.setDirectory(QFileInfo(chosen).path());
+        dialog.selectFile(QFileInfo(chosen).fileName());
+    }
+}
+
+bool RememberReportFolder(const std::string& folderFile, const std::string& reportPath)
+{
+    const QString folder = QFileInfo(FromFileSystem(reportPath)).absolutePath();
+    return storage::SaveReportFolder(folderFile, ToFileSystem(folder));
+}
+
+} // namespace app
