@@ -38,6 +38,9 @@ using namespace calc;
 namespace {
 
 constexpr const char* kEditTemplateItem = "Edit template...";
+// The first of the panel's fields in its tab order.
+constexpr int kPanelFirstField = IDC_COEFFICIENT;
+constexpr const char* kTopUnavailable = "Always on top is not available on this desktop";
 
 // Tooltips, in the order the tools are registered. The edit fields and the
 // panel have none.
@@ -129,6 +132,13 @@ bool CCalculatorDlg::OnInitDialog()
         LoadPinIcons();
         ShowTopMostPin();
     });
+    // Where no window can stay on top, the button says so rather than
+    // switching nothing; the stored state is kept for a desktop that can.
+    if (!controls::CanKeepWindowsOnTop()) {
+        top->setEnabled(false);
+        top->setToolTip(QString::fromUtf8(kTopUnavailable));
+        top->setAccessibleDescription(QString::fromUtf8(kTopUnavailable));
+    }
     SetItemFocus(IDC_OPENPOS);
 
     // Two font objects that look alike, so the result field of the mode can
@@ -221,14 +231,26 @@ void CCalculatorDlg::InstallPaneKeys()
     a->setShortcutContext(Qt::ApplicationShortcut);
     addAction(a);
     connect(a, &QAction::triggered, this, &CCalculatorDlg::OnSwitchPane);
+    // With the panel part of this window, the window's own last focus may
+    // lie in the panel: the calculator's last one is kept apart.
+    if (m_panelDock.PanelEmbedded())
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && isAncestorOf(now) && !m_pSettingPanel->isAncestorOf(now))
+                m_pCalculatorFocus = now;
+        });
 }
 
 void CCalculatorDlg::OnSwitchPane()
 {
-    if (QApplication::activeWindow() == m_pSettingPanel) {
+    // The panel part of this window has the keyboard when one of its
+    // controls has the focus.
+    const bool embedded = m_panelDock.PanelEmbedded();
+    QWidget* focus = QApplication::focusWidget();
+    if (embedded ? (focus && m_pSettingPanel->isAncestorOf(focus))
+                 : QApplication::activeWindow() == m_pSettingPanel) {
         // Back to the control of this window that had the keyboard last.
         activateWindow();
-        if (QWidget* f = focusWidget())
+        if (QWidget* f = embedded ? m_pCalculatorFocus.data() : focusWidget())
             f->setFocus(Qt::ShortcutFocusReason);
         return;
     }
@@ -236,7 +258,10 @@ void CCalculatorDlg::OnSwitchPane()
     if (m_panelDock.PanelHidden())
         OnMoreSettings();
     m_pSettingPanel->activateWindow();
-    if (QWidget* f = m_pSettingPanel->focusWidget())
+    QWidget* f = m_pSettingPanel->focusWidget();
+    if (embedded && !f)
+        f = m_pSettingPanel->GetDlgItem(kPanelFirstField);
+    if (f)
         f->setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -257,7 +282,10 @@ void CCalculatorDlg::OnClose()
         tmpl::SaveTemplatesForSession(m_strTemplatePath, m_templateSession, tmpl::g_arrTemplates);
     m_closeOutcome.templatesSaved = templates.saved;
     // A state file that cannot be written is skipped without a message.
-    m_closeOutcome.windowPosSaved = storage::SaveWindowPos(m_strPosPath, WindowX(), WindowY());
+    // Where windows cannot be placed their place is never known: "pos.dat"
+    // keeps the last place a desktop that can place them recorded.
+    m_closeOutcome.windowPosSaved =
+        controls::CanPlaceWindows() && storage::SaveWindowPos(m_strPosPath, WindowX(), WindowY());
     m_closeOutcome.stateSaved = storage::SaveStateData(m_strDataPath, tmpl::g_nTemplate, m_bTopMost,
                                                        m_panelDock.PanelHidden());
     // Templates not saved, or another version kept beside the file: a silent
@@ -450,8 +478,11 @@ void CCalculatorDlg::OnTop()
 
 void CCalculatorDlg::ApplyTopMost()
 {
+    // Where no window can stay on top, none is: the button shows that state.
+    const bool onTop = m_bTopMost && controls::CanKeepWindowsOnTop();
     // The window keeps its native window, which owns the panel's.
-    controls::SetStaysOnTop(this, m_bTopMost);
+    if (controls::CanKeepWindowsOnTop())
+        controls::SetStaysOnTop(this, onTop);
     show();
     raise();
     activateWindow();
@@ -459,7 +490,6 @@ void CCalculatorDlg::ApplyTopMost()
     OnWindowPosChanged();
 
     ShowTopMostPin();
-    controls::SetAccessibleChecked(Item<QPushButton>(IDC_TOP), m_bTopMost);
 }
 
 void CCalculatorDlg::LoadPinIcons()
@@ -474,7 +504,11 @@ void CCalculatorDlg::LoadPinIcons()
 
 void CCalculatorDlg::ShowTopMostPin()
 {
-    Item<QPushButton>(IDC_TOP)->setIcon(m_bTopMost ? m_hIconTopMost : m_hIconNotTopMost);
+    // Where no window can stay on top, none is: the button shows that state.
+    const bool onTop = m_bTopMost && controls::CanKeepWindowsOnTop();
+    auto* top = Item<QPushButton>(IDC_TOP);
+    top->setIcon(onTop ? m_hIconTopMost : m_hIconNotTopMost);
+    controls::SetAccessibleChecked(top, onTop);
 }
 
 // --- Templates -----------------------------------------------------------------------

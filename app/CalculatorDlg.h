@@ -33,6 +33,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPointer>
 
 #include <string>
 
@@ -156,6 +157,9 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     CSetting* m_pSettingPanel = nullptr;
     CPanelDock m_panelDock{*this};
     QAction* m_pAboutAction = nullptr;
+    // The calculator's control that had the keyboard last, while the panel is
+    // part of this window.
+    QPointer<QWidget> m_pCalculatorFocus;
 
     QFont m_resultFont;
     QFont m_fieldFont;

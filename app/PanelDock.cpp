@@ -29,6 +29,18 @@ CPanelDock::CPanelDock(controls::CDialog& window) : m_window(window)
     window.installEventFilter(this);
 }
 
+void CPanelDock::SetPanel(controls::CDialog* panel)
+{
+    m_pPanel = panel;
+    if (!panel || controls::CanPlaceWindows())
+        return;
+    // A child of the window from now on, hidden until it opens.
+    m_bEmbedded = true;
+    m_windowSize = m_window.size();
+    panel->setParent(&m_window, Qt::Widget);
+    panel->hide();
+}
+
 void CPanelDock::RecordCorner(QPoint corner)
 {
     m_nWindowX = corner.x();
@@ -60,6 +72,13 @@ WindowPlace CPanelDock::PlaceOnScreens(QPoint corner) const
 
 void CPanelDock::OpenWindowAt(QPoint corner, bool stored)
 {
+    // Where windows cannot be placed the compositor chooses the place; the
+    // stored corner is kept as it was, for a desktop that can place windows.
+    if (!controls::CanPlaceWindows()) {
+        if (stored)
+            RecordCorner(corner);
+        return;
+    }
     const WindowPlace place = PlaceOnScreens(corner);
     if (stored)
         RecordCorner(place.asStored ? corner : QPoint(place.left, place.top));
@@ -68,6 +87,8 @@ void CPanelDock::OpenWindowAt(QPoint corner, bool stored)
 
 void CPanelDock::KeepWindowOnScreens()
 {
+    if (!controls::CanPlaceWindows())
+        return;
     const WindowPlace place = PlaceOnScreens(m_window.pos());
     if (place.asStored)
         return;
@@ -103,6 +124,10 @@ void CPanelDock::DockSettingPanel()
 {
     if (!m_pPanel)
         return;
+    if (m_bEmbedded) {
+        ShowPanelInWindow();
+        return;
+    }
     m_rcWindow = ToScreenRect(m_window.frameGeometry());
     m_rcPanel = ToScreenRect(m_pPanel->frameGeometry());
     const QScreen* s = m_window.screen();
@@ -132,10 +157,23 @@ void CPanelDock::ShowPanel(const ScreenRect& r, const ScreenRect& desktop)
         PlaceInDevicePixels(r.Width(), desktop);
 }
 
+void CPanelDock::ShowPanelInWindow()
+{
+    const int panelWidth = m_pPanel->width();
+    m_window.setFixedSize(m_windowSize.width() + panelWidth, m_windowSize.height());
+    // As tall as the window; the panel lays its fields out to that height.
+    m_pPanel->setFixedSize(panelWidth, m_windowSize.height());
+    m_pPanel->move(m_windowSize.width(), 0);
+    m_pPanel->show();
+}
+
 void CPanelDock::HidePanel()
 {
-    if (m_pPanel)
-        m_pPanel->hide();
+    if (!m_pPanel)
+        return;
+    m_pPanel->hide();
+    if (m_bEmbedded)
+        m_window.setFixedSize(m_windowSize);
 }
 
 bool CPanelDock::PlaceInDevicePixels(int panelWidth, const ScreenRect& desktop)
@@ -158,6 +196,16 @@ bool CPanelDock::PlaceInDevicePixels(int panelWidth, const ScreenRect& desktop)
 
 void CPanelDock::OnWindowPosChanged()
 {
+    if (m_bEmbedded) {
+        // Part of the window, the panel follows it without docking and the
+        // window's place is unknown. A panel recorded as open opens with the
+        // window, as a docked one does.
+        if (!m_bPanelHidden && m_window.isVisible() && !m_pPanel->isVisible()) {
+            m_bPanelHidden = true;
+            OnMoreSettings();
+        }
+        return;
+    }
     const QPoint p = m_window.pos();
     m_lastPos = p;
     // A shown panel is docked afresh at the window's new place (a minimised
@@ -205,7 +253,8 @@ bool CPanelDock::eventFilter(QObject* watched, QEvent* event)
             DockSettingPanel();
         return false;
     }
-    if (watched != &m_window)
+    // A panel that is part of the window hides, minimises and moves with it.
+    if (watched != &m_window || m_bEmbedded)
         return false;
     switch (event->type()) {
     case QEvent::Move: OnWindowMoved(); break;

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include <climits>
 
@@ -22,17 +23,22 @@ namespace app {
 // and where the window system places windows in device pixels (X11) once
 // more in those, edge to edge with the window manager's frame.
 //
-// Only ShowPanel and HidePanel put the panel on the screen or take it off,
-// so a window system where windows cannot be placed at all can be met there
-// (the panel would then become part of the window).
+// Where windows cannot be placed at all (Wayland), the panel cannot be kept
+// beside the window: it becomes part of the window instead, right of the
+// calculator's controls and as tall as the window, which grows by the
+// panel's width while the panel is open and shrinks back when it is closed.
+// The panel keeps its state, its caption on ">>" and its fields either way.
 class CPanelDock : public QObject {
   public:
     // `window` is the calculator window: its ">>" button (IDC_MORE) and
     // "Result" (IDC_RESULT) take part in opening and closing the panel.
     explicit CPanelDock(controls::CDialog& window);
 
-    // The panel, made hidden by the window.
-    void SetPanel(controls::CDialog* panel) { m_pPanel = panel; }
+    // The panel, made hidden by the window. Where windows cannot be placed
+    // (controls::CanPlaceWindows) it is made part of the window.
+    void SetPanel(controls::CDialog* panel);
+    // The panel is part of the window rather than a window of its own.
+    bool PanelEmbedded() const { return m_bEmbedded; }
 
     bool PanelHidden() const { return m_bPanelHidden; }
     // As "data.dat" says; a panel to be open docks at the window's next move.
@@ -71,6 +77,9 @@ class CPanelDock : public QObject {
     void OnWindowMoved();
     // `r` in Qt's pixels; `desktop` is the screen the window is on.
     void ShowPanel(const ScreenRect& r, const ScreenRect& desktop);
+    // The panel part of the window: right of the calculator's controls, the
+    // window wider by the panel's width.
+    void ShowPanelInWindow();
     void HidePanel();
     // The same rule as in Qt's pixels, against the window's frame in device
     // pixels. False when the window system gave no such frame.
@@ -93,6 +102,9 @@ class CPanelDock : public QObject {
     // The window was moved by the program, and the window manager is still
     // to make the move in device pixels.
     bool m_bMoveAwaited = false;
+    // The panel is part of the window; the window's designed size without it.
+    bool m_bEmbedded = false;
+    QSize m_windowSize;
 };
 
 } // namespace app

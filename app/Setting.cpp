@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace app {
 
 CSetting::CSetting(QWidget* owner) : controls::CDialog(res::IDD_SETTING, owner)
@@ -21,7 +23,38 @@ bool CSetting::OnInitDialog()
     SetDlgItemText(calc::IDC_COMMENTS, kCommentsPlaceholder);
     if (m_editComments)
         m_editComments->installEventFilter(this);
+    m_nDesignedHeight = height();
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow())
+            m_designed.push_back({w, w->geometry()});
+    }
     return true;
+}
+
+void CSetting::resizeEvent(QResizeEvent* event)
+{
+    controls::CDialog::resizeEvent(event);
+    FitToHeight(height());
+}
+
+void CSetting::FitToHeight(int height)
+{
+    const auto comments =
+        std::find_if(m_designed.begin(), m_designed.end(),
+                     [this](const DesignedPlace& d) { return d.control == m_editComments; });
+    if (comments == m_designed.end())
+        return;
+    const QRect box = comments->rect;
+    const int given = std::clamp(m_nDesignedHeight - height, 0, box.height() / 2);
+    for (const DesignedPlace& d : m_designed) {
+        QRect r = d.rect;
+        if (d.control == m_editComments)
+            r.setHeight(r.height() - given);
+        else if (r.top() > box.bottom())
+            r.translate(0, -given);
+        d.control->setGeometry(r);
+    }
 }
 
 bool CSetting::eventFilter(QObject* watched, QEvent* event)

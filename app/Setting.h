@@ -6,6 +6,10 @@
 
 #include "controls/Dialog.h"
 
+#include <QRect>
+
+#include <vector>
+
 namespace app {
 
 // The comments box's text until it first gets the focus.
@@ -31,11 +35,28 @@ class CSetting : public controls::CDialog {
     void OnClose() override {}
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void OnSetFocusComments();
+    // Lays the controls out to the panel's height. The panel takes the
+    // height of the window it is docked to, frame and all, which can be a
+    // little less than its designed height (a title bar that does not grow
+    // with the scale factor, or none at all): the comments box at the top
+    // then gives up that much, and every field below it moves up, so no
+    // field is ever cut. It gives up at most half its height; the shortfall
+    // is never that large, as the window itself is only 12 dialog units
+    // shorter than the panel's design.
+    void FitToHeight(int height);
 
     QWidget* m_editComments = nullptr;
+    // The controls at their designed places, and the designed height.
+    struct DesignedPlace {
+        QWidget* control;
+        QRect rect;
+    };
+    std::vector<DesignedPlace> m_designed;
+    int m_nDesignedHeight = 0;
 };
 
 } // namespace app

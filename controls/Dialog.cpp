@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "Accessibility.h"
+#include "CaptionBar.h"
 #include "ComboBox.h"
 #include "DialogUnits.h"
 #include "Edit.h"
@@ -10,6 +11,7 @@
 #include "res/Icons.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -65,8 +67,23 @@ void CDialog::Build()
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (t.style & res::MinimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
+    // Where the desktop leaves the caption to the program, the window draws
+    // its own, inside the window above its controls.
+    // Qt takes the buttons of a caption for a frame, so the window's flags
+    // leave them to the caption bar.
+    const bool ownCaption = t.caption && !(t.style & res::ToolWindow) && DrawsOwnCaptions();
+    const Qt::WindowFlags offers = flags;
+    if (ownCaption)
+        flags =
+            (flags | Qt::FramelessWindowHint) &
+            ~(Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
     setWindowFlags(flags);
     setSizeGripEnabled(false);
+    if (ownCaption) {
+        auto* bar = new CCaptionBar(this, offers);
+        m_nCaptionHeight = CCaptionBar::Height(font());
+        bar->setGeometry(0, 0, m_units.X(t.cx), m_nCaptionHeight);
+    }
 
     std::vector<QPushButton*> captioned;
     std::vector<QLabel*> labels;
@@ -81,7 +98,7 @@ void CDialog::Build()
         all.push_back(w);
         NameControl(c, w);
     }
-    setFixedSize(m_units.X(t.cx), m_units.Y(t.cy));
+    setFixedSize(m_units.X(t.cx), m_units.Y(t.cy) + m_nCaptionHeight);
     FitButtonCaptions(captioned);
     // Three dialog units between a label and the field it names.
     FitLabels(labels, all, m_units.X(3));
@@ -237,7 +254,7 @@ QWidget* CDialog::MakeIcon(const res::ControlTemplate& c)
 
 QRect CDialog::PlaceControl(const res::ControlTemplate& c) const
 {
-    QRect r = m_units.Rect(c.x, c.y, c.cx, c.cy);
+    QRect r = m_units.Rect(c.x, c.y, c.cx, c.cy).translated(0, m_nCaptionHeight);
     if (c.kind == res::Kind::EtchedHorz)
         r.setHeight(2);
     // A combo box's height in the template includes its drop-down list; the
@@ -319,6 +336,43 @@ void CDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // Before the window is mapped, so the window manager decorates it right.
     ApplyWindowManagerHints(this);
+}
+
+namespace {
+// The dialog whose controls `w` belongs to: the nearest CDialog above it.
+const CDialog* OwningDialog(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (const auto* d = qobject_cast<const CDialog*>(p))
+            return d;
+    }
+    return nullptr;
+}
+
+bool HoldsDialogPart(const QWidget* window)
+{
+    const QList<CDialog*> parts = window->findChildren<CDialog*>();
+    return std::any_of(parts.begin(), parts.end(), [](const CDialog* d) { return !d->isWindow(); });
+}
+} // namespace
+
+bool CDialog::focusNextPrevChild(bool next)
+{
+    QWidget* from = QApplication::focusWidget();
+    if ((isWindow() && !HoldsDialogPart(this)) || !from || !isAncestorOf(from))
+        return QDialog::focusNextPrevChild(next);
+    // Round the window's focus chain from the focused control, to the next
+    // control of this dialog's own that takes Tab.
+    for (QWidget* w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from)
+            return true;
+        if (OwningDialog(w) == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisible() && !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }
 
 void CDialog::closeEvent(QCloseEvent* event)

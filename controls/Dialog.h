@@ -71,6 +71,10 @@ class CDialog : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     // Tells the window manager what the window offers before it is mapped.
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab. A dialog made part of another window (a child
+    // widget, not a window) and the window around it each keep Tab among
+    // their own controls, as two windows would.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void Build();
@@ -92,6 +96,9 @@ class CDialog : public QDialog {
     // dialog does when OnInitDialog returns true.
     void FocusFirstTabStop();
     int m_templateId;
+    // The height of the window's own caption bar (CCaptionBar) above its
+    // controls; 0 where the desktop draws the caption.
+    int m_nCaptionHeight = 0;
     bool m_created = false;
     bool m_ending = false;
     DialogUnits m_units;

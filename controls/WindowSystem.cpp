@@ -263,9 +263,55 @@ PlatformChoice ChoosePlatform(const char* qpaPlatform, const char* waylandDispla
 
 // --- Placing windows ------------------------------------------------------------
 
+namespace {
+// On Wayland (wayland, wayland-egl, ...): windows are placed, stacked and,
+// unless the program does it, captioned by Qt and the compositor.
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+std::optional<DesktopAnswers> g_pretended;
+
+DesktopAnswers Answers()
+{
+    if (g_pretended)
+        return *g_pretended;
+    const bool wayland = OnWayland();
+    return {!wayland, !wayland, !wayland};
+}
+} // namespace
+
+void SetDesktopForTesting(const DesktopAnswers& answers)
+{
+    g_pretended = answers;
+}
+
+void ResetDesktopForTesting()
+{
+    g_pretended.reset();
+}
+
 WindowPlacing HowWindowsArePlaced()
 {
+    if (!Answers().placesWindows)
+        return WindowPlacing::None;
     return x11::Connected() ? WindowPlacing::DevicePixels : WindowPlacing::QtPixels;
+}
+
+bool CanPlaceWindows()
+{
+    return HowWindowsArePlaced() != WindowPlacing::None;
+}
+
+bool CanKeepWindowsOnTop()
+{
+    return Answers().keepsOnTop;
+}
+
+bool DrawsOwnCaptions()
+{
+    return !Answers().drawsCaptions;
 }
 
 namespace {

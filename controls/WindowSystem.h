@@ -33,6 +33,10 @@ bool BuiltWithX11();
 
 // How the program can put its top-level windows where it wants them.
 enum class WindowPlacing {
+    // Not at all (Wayland): the compositor places every window and tells no
+    // client where it is, so a window can neither be put beside another nor
+    // have its place recorded.
+    None,
     // Moved and sized in Qt's pixels (the offscreen platform, a build without X11).
     QtPixels,
     // X11: also placed in device pixels, against the window manager's frame,
@@ -41,6 +45,31 @@ enum class WindowPlacing {
     DevicePixels,
 };
 WindowPlacing HowWindowsArePlaced();
+// Anything but WindowPlacing::None.
+bool CanPlaceWindows();
+
+// Whether a window can be kept above all ordinary windows (the "Top"
+// button). Not on Wayland, where the compositor alone decides the stacking.
+bool CanKeepWindowsOnTop();
+
+// Whether the program draws the captions of its windows itself. On Wayland
+// Qt would draw them (the client draws its own decorations there), with a
+// title cut short on a narrow window and a maximise button whatever the
+// window's flags, which a fixed-size window cannot follow: the compositor
+// ends the program when a maximised window keeps its size. Such windows get
+// the program's own caption bar instead (CCaptionBar).
+bool DrawsOwnCaptions();
+
+// What the window system answers, as tests may pretend it to be: windows
+// that cannot be placed, kept on top or captioned by the desktop. The real
+// answers come back with ResetDesktopForTesting.
+struct DesktopAnswers {
+    bool placesWindows = true;
+    bool keepsOnTop = true;
+    bool drawsCaptions = true;
+};
+void SetDesktopForTesting(const DesktopAnswers& answers);
+void ResetDesktopForTesting();
 
 // The window's outer rectangle on the screen, its frame included, in device
 // pixels: the client area as the X server has it plus the frame extents the

@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation locales
     xvfb xauth
+    weston qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
     desktop-file-utils appstream dpkg-dev
 )

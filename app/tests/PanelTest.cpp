@@ -10,6 +10,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 using namespace apptest;
 using app::DockPanelRect;
 using app::ScreenRect;
@@ -218,6 +223,91 @@ TEST_F(PanelTest, EnterInAPanelFieldRunsResultAndEscapeLeavesThePanelOpen)
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_TRUE(Dlg().isVisible());
     EXPECT_FALSE(Dlg().PanelHidden());
+}
+
+// --- The panel's fields within its height -----------------------------------------
+
+// The window manager's frame around the window, in device pixels, at a scale
+// factor: the panel docked beside it is as tall as the frame, which in Qt's
+// pixels is the window's height plus title bar and bottom border over the
+// factor. A title bar that does not grow with the factor leaves the panel
+// less room at 2x than at 1x; no frame at all (the panel part of the window)
+// leaves it the least.
+struct FrameCase {
+    const char* tag;
+    double scale;
+    int title;  // device pixels
+    int bottom; // device pixels
+};
+
+class PanelHeightTest : public PanelTest, public ::testing::WithParamInterface<FrameCase> {};
+
+// Every field and label lies wholly inside the panel, in its designed order and
+// spacing; only the comments box at the top is shorter, and only when the
+// panel is.
+TEST_P(PanelHeightTest, NoFieldIsCutWhateverTheFrame)
+{
+    const FrameCase& c = GetParam();
+    Start();
+    const int designedHeight = Panel().height();
+    Click(calc::IDC_MORE);
+    Panel().setFixedSize(Panel().width(), 10000); // well above the designed height
+    QCoreApplication::processEvents();
+    std::vector<std::pair<QWidget*, QRect>> designed;
+    for (QObject* o : Panel().children()) {
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            designed.emplace_back(w, w->geometry());
+    }
+    const QRect designedBox = Comments()->geometry();
+
+    const int frame =
+        Dlg().height() + static_cast<int>(std::lround((c.title + c.bottom) / c.scale));
+    Panel().setFixedSize(Panel().width(), frame);
+    QCoreApplication::processEvents();
+
+    // The comments box gives up what the panel is short of its design, so the
+    // designed margin below the last field stays too.
+    const int shortBy = std::max(0, designedHeight - frame);
+    EXPECT_LE(Widget(calc::IDC_PROFIT_LOSS)->geometry().bottom(), Panel().height() - 1);
+    const QRect box = Comments()->geometry();
+    EXPECT_EQ(box.top(), designedBox.top());
+    EXPECT_EQ(box.height(), designedBox.height() - shortBy);
+    for (const auto& [w, rect] : designed) {
+        const QRect now = w->geometry();
+        EXPECT_TRUE(Panel().rect().contains(now))
+            << w->objectName().toStdString() << " at " << now.y() << ".." << now.bottom()
+            << " in a panel " << Panel().height() << " high";
+        if (w != Comments()) {
+            // All move up together, by what the comments box gave.
+            EXPECT_EQ(now.size(), rect.size()) << w->objectName().toStdString();
+            EXPECT_EQ(rect.top() - now.top(), designedBox.height() - box.height())
+                << w->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, PanelHeightTest,
+                         ::testing::Values(FrameCase{"scale_1_no_frame", 1.0, 0, 0},
+                                           FrameCase{"scale_1_thin_title", 1.0, 18, 1},
+                                           FrameCase{"scale_1_title", 1.0, 20, 1},
+                                           FrameCase{"scale_1_tall_title", 1.0, 30, 4},
+                                           FrameCase{"scale_1_25_title", 1.25, 20, 1},
+                                           FrameCase{"scale_1_25_scaled_title", 1.25, 25, 1},
+                                           FrameCase{"scale_1_5_title", 1.5, 20, 1},
+                                           FrameCase{"scale_1_5_scaled_title", 1.5, 30, 2},
+                                           FrameCase{"scale_2_title", 2.0, 20, 1},
+                                           FrameCase{"scale_2_thin_title", 2.0, 18, 0},
+                                           FrameCase{"scale_2_scaled_title", 2.0, 40, 2}),
+                         qvtest::RowTag());
+
+// Docked by the program itself, with the frame the platform gives.
+TEST_F(PanelTest, DockedPanelShowsItsLastFieldWhole)
+{
+    Start();
+    Dlg().move(40, 30);
+    Click(calc::IDC_MORE);
+    ASSERT_EQ(Panel().height(), Dlg().frameGeometry().height());
+    EXPECT_LE(Widget(calc::IDC_PROFIT_LOSS)->geometry().bottom(), Panel().height() - 1);
 }
 
 } // namespace
