@@ -102,7 +102,7 @@ bool AppendReport(const std::string& path, const std::string& report, std::strin
 
 bool SaveReportFolder(const std::string& path, const std::string& folder, std::string* error)
 {
-    return ReplaceFileAtomically(path, folder, error);
+    return ReplaceFileAtomically(path, folder, error) == ReplaceOutcome::Ok;
 }
 
 std::string LoadReportFolder(const std::string& path)
