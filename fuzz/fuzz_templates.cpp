@@ -81,15 +81,15 @@ void CheckParts(std::string_view data)
 {
     std::string name;
     tmpl::TemplateFigures figures;
-    std::size_t part = 0;
-    for (const char c : data) {
-        if (c == '\x1f') {
-            if (++part > 10) {
-                break;
-            }
-            continue;
+    // Up to eleven parts, each cut at a 0x1F byte; what follows the eleventh
+    // separator is left out.
+    for (std::size_t part = 0; part <= figures.size(); ++part) {
+        const std::size_t cut = data.find('\x1f');
+        (part == 0 ? name : figures[part - 1]) = data.substr(0, cut);
+        if (cut == std::string_view::npos) {
+            break;
         }
-        (part == 0 ? name : figures[part - 1]) += c;
+        data.remove_prefix(cut + 1);
     }
     std::string line = "untouched";
     const bool storable = tmpl::TryComposeTemplateLine(name, figures, line);
@@ -178,8 +178,8 @@ void CheckRun(std::string_view input)
     const bool readOnly = (flags & 16u) != 0;
     const bool backupTaken = (flags & 32u) != 0;
 
+    // The folder is empty: the last run removed what it left.
     const std::string path = Folder().File("template.dat");
-    Folder().Empty();
     if (fileAtStart) {
         Write(path, atStart);
     }
@@ -213,8 +213,9 @@ void CheckRun(std::string_view input)
         list.push_back(
             std::string(meanwhile.substr(0, meanwhile.find_first_of(std::string_view("\n\0", 2)))));
     }
-    std::string before;
-    const bool existedBefore = Read(path, before);
+    // What the close finds: what start-up found, unless another writer came.
+    std::string before = startBytes;
+    const bool existedBefore = writtenMeanwhile || removedMeanwhile ? Read(path, before) : true;
     const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(path, session, list);
     std::string after;
     const bool existsAfter = Read(path, after);
@@ -241,6 +242,7 @@ void CheckRun(std::string_view input)
     }
     for (const std::string& name : Entries()) {
         Check(name == "template.dat" || name.rfind("template.dat.bak", 0) == 0);
+        Check(::unlink(Folder().File(name).c_str()) == 0);
     }
 }
 
