@@ -2,6 +2,7 @@
 
 #include "SaveDialog.h"
 #include "Setting.h"
+#include "StartupPhases.h"
 #include "Variant.h"
 
 #include "controls/AboutDlg.h"
@@ -85,6 +86,7 @@ CCalculatorDlg::~CCalculatorDlg()
 
 bool CCalculatorDlg::OnInitDialog()
 {
+    startup::Mark("window's controls made");
     // Bind the template list and show the direction.
     m_pTemplateCombo = Item<QComboBox>(IDC_TEMPLATE);
     m_cbTemplate.Attach(m_pTemplateCombo);
@@ -108,12 +110,14 @@ bool CCalculatorDlg::OnInitDialog()
     m_strDataPath = storage::GetDataFilePath("data.dat");
 
     m_templateSession = tmpl::LoadTemplatesForSession(m_strTemplatePath, tmpl::g_arrTemplates);
+    startup::Mark("templates read");
 
     // The panel, created hidden.
     m_pSettingPanel = new CSetting(this);
     m_pSettingPanel->Create();
     m_panelDock.SetPanel(m_pSettingPanel);
     controls::SetAccessibleExpands(Item<QAbstractButton>(IDC_MORE), m_pSettingPanel);
+    startup::Mark("panel made");
 
     ConnectMessageMap();
     InstallPaneKeys();
@@ -146,6 +150,7 @@ bool CCalculatorDlg::OnInitDialog()
     m_resultFont = controls::FigureFont(font());
     m_fieldFont = m_resultFont;
     m_core.MarkResultField(FieldFont::Field, MODE_NONE, false);
+    startup::Mark("figure font chosen");
 
     // What a save killed part-way in an earlier run left beside the files.
     for (const std::string* path : {&m_strTemplatePath, &m_strPosPath, &m_strDataPath})
@@ -169,8 +174,12 @@ bool CCalculatorDlg::OnInitDialog()
     if (tmpl::g_nTemplate >= 0 && tmpl::g_nTemplate < static_cast<int>(tmpl::g_arrTemplates.size()))
         ApplyTemplate(tmpl::g_nTemplate);
 
+    startup::Mark("state read, template applied");
+    startup::MarkFirstPaint(this, "window first painted");
+    startup::MarkFirstPaint(m_pSettingPanel, "panel first painted");
     // Puts the window in its band and shows it.
     ApplyTopMost();
+    startup::Mark(m_panelDock.PanelHidden() ? "window shown" : "window shown, panel docked");
     // Shown, the window may have its frame already (or gets it from the
     // window manager a little later), which may reach past the place worked
     // out without it.
