@@ -68,11 +68,19 @@ constexpr ToolTip kToolTips[] = {
     {IDC_TEMPLATE, "Tmplates"},
 };
 
+// The application's icon: the one the application object carries (read
+// once, at its start), or read here for a window made without it.
+QIcon ApplicationIcon()
+{
+    const QIcon icon = QApplication::windowIcon();
+    return icon.isNull() ? res::LoadIconResource(res::IDR_MAINFRAME) : icon;
+}
+
 } // namespace
 
 CCalculatorDlg::CCalculatorDlg(QWidget* parent)
-    : controls::CDialog(res::IDD_CALCULATOR, parent), m_core(*this),
-      m_hIcon(res::LoadIconResource(res::IDR_MAINFRAME)), m_dlgEditTemplate(this)
+    : controls::CDialog(res::IDD_CALCULATOR, parent), m_core(*this), m_hIcon(ApplicationIcon()),
+      m_dlgEditTemplate(this)
 {
 }
 
@@ -126,10 +134,10 @@ bool CCalculatorDlg::OnInitDialog()
     m_core.InitState();
     auto* top = Item<QPushButton>(IDC_TOP);
     LoadPinIcons();
-    top->setIcon(m_hIconNotTopMost);
+    top->setIcon(PinIcon(false));
     // The pin fills the button, inside its frame, at a size it is drawn at.
     const int side =
-        res::FittingIconSize(m_hIconNotTopMost, std::min(top->width(), top->height()) - 6);
+        res::FittingIconSize(PinIcon(false), std::min(top->width(), top->height()) - 6);
     top->setIconSize(QSize(side, side));
     // A new palette or style may turn the face from light to dark or back.
     controls::FollowLook(top, [this] {
@@ -505,10 +513,18 @@ void CCalculatorDlg::LoadPinIcons()
 {
     // The pins that stand out from the Top button's face as its style draws it.
     const auto* top = Item<QPushButton>(IDC_TOP);
-    const res::Face face =
+    m_pinFace =
         controls::IsDarkFace(controls::DrawnFace(*top)) ? res::Face::Dark : res::Face::Light;
-    m_hIconTopMost = res::LoadIconResource(res::IDI_TOPMOST, face);
-    m_hIconNotTopMost = res::LoadIconResource(res::IDI_NOT_TOPMOST, face);
+    m_hIconTopMost = QIcon();
+    m_hIconNotTopMost = QIcon();
+}
+
+const QIcon& CCalculatorDlg::PinIcon(bool onTop)
+{
+    QIcon& icon = onTop ? m_hIconTopMost : m_hIconNotTopMost;
+    if (icon.isNull())
+        icon = res::LoadIconResource(onTop ? res::IDI_TOPMOST : res::IDI_NOT_TOPMOST, m_pinFace);
+    return icon;
 }
 
 void CCalculatorDlg::ShowTopMostPin()
@@ -516,7 +532,7 @@ void CCalculatorDlg::ShowTopMostPin()
     // Where no window can stay on top, none is: the button shows that state.
     const bool onTop = m_bTopMost && controls::CanKeepWindowsOnTop();
     auto* top = Item<QPushButton>(IDC_TOP);
-    top->setIcon(onTop ? m_hIconTopMost : m_hIconNotTopMost);
+    top->setIcon(PinIcon(onTop));
     controls::SetAccessibleChecked(top, onTop);
 }
 
