@@ -183,8 +183,8 @@ bool CCalculatorDlg::OnInitDialog()
         ApplyTemplate(tmpl::g_nTemplate);
 
     startup::Mark("state read, template applied");
-    startup::MarkFirstPaint(this, "window first painted");
-    startup::MarkFirstPaint(m_pSettingPanel, "panel first painted");
+    startup::MarkFirstPaint(this, "window paint begins");
+    startup::MarkFirstPaint(m_pSettingPanel, "panel paint begins");
     // Puts the window in its band and shows it.
     ApplyTopMost();
     startup::Mark(m_panelDock.PanelHidden() ? "window shown" : "window shown, panel docked");

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -56,6 +57,8 @@ class FirstPaint : public QObject {
     {
         if (event->type() == QEvent::Paint) {
             Mark(m_phase);
+            // Once the paint is done and the events it started are handled.
+            QTimer::singleShot(0, [] { Mark("painting done"); });
             watched->removeEventFilter(this);
             deleteLater();
         }

@@ -16,7 +16,8 @@ void Begin();
 // Prints `phase` with the time reached, when asked for.
 void Mark(const char* phase);
 
-// Marks `phase` at the first paint of the top-level window `window`.
+// Marks `phase` when the first paint of the top-level window `window`
+// begins, and "painting done" once the events in hand are handled after it.
 void MarkFirstPaint(QWidget* window, const char* phase);
 
 } // namespace app::startup

@@ -38,7 +38,8 @@ To see the phases of the calculator's own start-up, run it once with
 QUORVANE_STARTUP_PHASES=1 in its environment (for instance under qv_xwatch):
 it prints to stderr the milliseconds since the process started at each phase
 (application object made, window's controls made, templates read, window
-shown, first paint of the window and of the panel, ...).
+shown, first paint of the window and of the panel and when painting is done,
+...).
 
 Build first:  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
               cmake --build build-bench -j2
