@@ -2,6 +2,7 @@
 
 #include "SaveDialog.h"
 #include "Setting.h"
+#include "StartupPhases.h"
 #include "Variant.h"
 
 #include "controls/AboutDlg.h"
@@ -67,11 +68,19 @@ constexpr ToolTip kToolTips[] = {
     {IDC_TEMPLATE, "Tmplates"},
 };
 
+// The application's icon: the one the application object carries (read
+// once, at its start), or read here for a window made without it.
+QIcon ApplicationIcon()
+{
+    const QIcon icon = QApplication::windowIcon();
+    return icon.isNull() ? res::LoadIconResource(res::IDR_MAINFRAME) : icon;
+}
+
 } // namespace
 
 CCalculatorDlg::CCalculatorDlg(QWidget* parent)
-    : controls::CDialog(res::IDD_CALCULATOR, parent), m_core(*this),
-      m_hIcon(res::LoadIconResource(res::IDR_MAINFRAME)), m_dlgEditTemplate(this)
+    : controls::CDialog(res::IDD_CALCULATOR, parent), m_core(*this), m_hIcon(ApplicationIcon()),
+      m_dlgEditTemplate(this)
 {
 }
 
@@ -85,6 +94,7 @@ CCalculatorDlg::~CCalculatorDlg()
 
 bool CCalculatorDlg::OnInitDialog()
 {
+    startup::Mark("window's controls made");
     // Bind the template list and show the direction.
     m_pTemplateCombo = Item<QComboBox>(IDC_TEMPLATE);
     m_cbTemplate.Attach(m_pTemplateCombo);
@@ -108,12 +118,14 @@ bool CCalculatorDlg::OnInitDialog()
     m_strDataPath = storage::GetDataFilePath("data.dat");
 
     m_templateSession = tmpl::LoadTemplatesForSession(m_strTemplatePath, tmpl::g_arrTemplates);
+    startup::Mark("templates read");
 
     // The panel, created hidden.
     m_pSettingPanel = new CSetting(this);
     m_pSettingPanel->Create();
     m_panelDock.SetPanel(m_pSettingPanel);
     controls::SetAccessibleExpands(Item<QAbstractButton>(IDC_MORE), m_pSettingPanel);
+    startup::Mark("panel made");
 
     ConnectMessageMap();
     InstallPaneKeys();
@@ -122,10 +134,10 @@ bool CCalculatorDlg::OnInitDialog()
     m_core.InitState();
     auto* top = Item<QPushButton>(IDC_TOP);
     LoadPinIcons();
-    top->setIcon(m_hIconNotTopMost);
+    top->setIcon(PinIcon(false));
     // The pin fills the button, inside its frame, at a size it is drawn at.
     const int side =
-        res::FittingIconSize(m_hIconNotTopMost, std::min(top->width(), top->height()) - 6);
+        res::FittingIconSize(PinIcon(false), std::min(top->width(), top->height()) - 6);
     top->setIconSize(QSize(side, side));
     // A new palette or style may turn the face from light to dark or back.
     controls::FollowLook(top, [this] {
@@ -146,6 +158,7 @@ bool CCalculatorDlg::OnInitDialog()
     m_resultFont = controls::FigureFont(font());
     m_fieldFont = m_resultFont;
     m_core.MarkResultField(FieldFont::Field, MODE_NONE, false);
+    startup::Mark("figure font chosen");
 
     // What a save killed part-way in an earlier run left beside the files.
     for (const std::string* path : {&m_strTemplatePath, &m_strPosPath, &m_strDataPath})
@@ -169,8 +182,12 @@ bool CCalculatorDlg::OnInitDialog()
     if (tmpl::g_nTemplate >= 0 && tmpl::g_nTemplate < static_cast<int>(tmpl::g_arrTemplates.size()))
         ApplyTemplate(tmpl::g_nTemplate);
 
+    startup::Mark("state read, template applied");
+    startup::MarkFirstPaint(this, "window paint begins");
+    startup::MarkFirstPaint(m_pSettingPanel, "panel paint begins");
     // Puts the window in its band and shows it.
     ApplyTopMost();
+    startup::Mark(m_panelDock.PanelHidden() ? "window shown" : "window shown, panel docked");
     // Shown, the window may have its frame already (or gets it from the
     // window manager a little later), which may reach past the place worked
     // out without it.
@@ -496,10 +513,18 @@ void CCalculatorDlg::LoadPinIcons()
 {
     // The pins that stand out from the Top button's face as its style draws it.
     const auto* top = Item<QPushButton>(IDC_TOP);
-    const res::Face face =
+    m_pinFace =
         controls::IsDarkFace(controls::DrawnFace(*top)) ? res::Face::Dark : res::Face::Light;
-    m_hIconTopMost = res::LoadIconResource(res::IDI_TOPMOST, face);
-    m_hIconNotTopMost = res::LoadIconResource(res::IDI_NOT_TOPMOST, face);
+    m_hIconTopMost = QIcon();
+    m_hIconNotTopMost = QIcon();
+}
+
+const QIcon& CCalculatorDlg::PinIcon(bool onTop)
+{
+    QIcon& icon = onTop ? m_hIconTopMost : m_hIconNotTopMost;
+    if (icon.isNull())
+        icon = res::LoadIconResource(onTop ? res::IDI_TOPMOST : res::IDI_NOT_TOPMOST, m_pinFace);
+    return icon;
 }
 
 void CCalculatorDlg::ShowTopMostPin()
@@ -507,7 +532,7 @@ void CCalculatorDlg::ShowTopMostPin()
     // Where no window can stay on top, none is: the button shows that state.
     const bool onTop = m_bTopMost && controls::CanKeepWindowsOnTop();
     auto* top = Item<QPushButton>(IDC_TOP);
-    top->setIcon(onTop ? m_hIconTopMost : m_hIconNotTopMost);
+    top->setIcon(PinIcon(onTop));
     controls::SetAccessibleChecked(top, onTop);
 }
 

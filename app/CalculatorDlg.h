@@ -25,6 +25,7 @@
 
 #include "calc/CalcCore.h"
 #include "controls/Dialog.h"
+#include "res/Icons.h"
 #include "templates/TemplateGlobals.h"
 #include "templates/TemplateList.h"
 #include "templates/TemplateSession.h"
@@ -125,8 +126,10 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // Always on top.
     void OnTop();
     void ApplyTopMost();
-    // The two pins, drawn for the Top button's face (light or dark).
+    // Works out the Top button's face (light or dark), for which the pins
+    // are drawn; each pin is read the first time it is shown on that face.
     void LoadPinIcons();
+    const QIcon& PinIcon(bool onTop);
     // The pin of the state in force on the Top button.
     void ShowTopMostPin();
 
@@ -148,6 +151,7 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     calc::CCalculatorCore m_core;
 
     QIcon m_hIcon;
+    res::Face m_pinFace = res::Face::Light;
     QIcon m_hIconTopMost;
     QIcon m_hIconNotTopMost;
 

@@ -1,6 +1,7 @@
 // Quorvane, the trade calculator.
 #include "CalculatorApp.h"
 #include "Platform.h"
+#include "StartupPhases.h"
 
 #include "controls/WindowSystem.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    app::startup::Begin();
     using controls::PlatformChoice;
     switch (controls::ChoosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                                      std::getenv("DISPLAY"))) {
@@ -23,6 +25,8 @@ int main(int argc, char** argv)
     std::optional<app::StartupMessageGuard> guard(std::in_place);
     app::CCalculatorApp theApp(argc, argv);
     guard.reset();
+    app::startup::Mark("application object made");
     fonts.Wait();
+    app::startup::Mark("font configuration read");
     return theApp.InitInstance();
 }

@@ -34,6 +34,13 @@ of the time ratios taken round by round (each run against the reference, or
 the candidate against the calculator, of the same round), which a machine
 whose speed drifts during the run disturbs less.
 
+To see the phases of the calculator's own start-up, run it once with
+QUORVANE_STARTUP_PHASES=1 in its environment (for instance under qv_xwatch):
+it prints to stderr the milliseconds since the process started at each phase
+(application object made, window's controls made, templates read, window
+shown, first paint of the window and of the panel and when painting is done,
+...).
+
 Build first:  cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
               cmake --build build-bench -j2
 Then:         python3 bench/startup_bench.py --build build-bench --rounds 10

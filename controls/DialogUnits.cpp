@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -88,13 +89,23 @@ QFont FigureFont(const QFont& dialogFont)
     f.setWeight(QFont::Normal);
     // The largest pixel size whose line height fits the cell, searched from
     // where a "Courier New"-like face lands (a line height of about 17/15 of
-    // its pixel size), down to 6 pixels at the least.
-    const auto fits = [&f, cell](int px) {
-        QFont probe(f);
-        probe.setPixelSize(px);
-        return QFontMetrics(probe).height() <= cell;
+    // its pixel size), down to 6 pixels at the least. The face is loaded at
+    // that first size; the line heights at the sizes around it come from the
+    // face's own metrics (as QFontMetrics::height() adds them up), without
+    // loading the font at sizes it is never shown at.
+    const int guess = std::max((cell * 15 + 8) / 17, 6);
+    QFont probe(f);
+    probe.setPixelSize(guess);
+    QRawFont face = QRawFont::fromFont(probe);
+    const auto fits = [&](int px) {
+        if (!face.isValid()) {
+            probe.setPixelSize(px);
+            return QFontMetrics(probe).height() <= cell;
+        }
+        face.setPixelSize(px);
+        return qRound(face.ascent()) + qRound(face.descent()) <= cell;
     };
-    f.setPixelSize(LargestFitting((cell * 15 + 8) / 17, 6, std::numeric_limits<int>::max(), fits));
+    f.setPixelSize(LargestFitting(guess, 6, std::numeric_limits<int>::max(), fits));
     return f;
 }
 

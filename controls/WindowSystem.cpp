@@ -68,6 +68,20 @@ xcb_atom_t Atom(xcb_connection_t* c, AtomId id)
     return atoms[static_cast<std::size_t>(id)];
 }
 
+// The root window of `w`. With one screen, as nearly every display has, it is
+// that screen's root, known from the connection's setup; with more, the X
+// server is asked.
+xcb_window_t RootWindow(xcb_connection_t* c, xcb_window_t w)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    if (setup && xcb_setup_roots_length(setup) == 1)
+        return xcb_setup_roots_iterator(setup).data->root;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    const xcb_window_t root = g ? g->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+    std::free(g);
+    return root;
+}
+
 xcb_get_property_cookie_t AskProperty32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop,
                                         xcb_atom_t type)
 {
@@ -92,29 +106,30 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* c, xcb_get_property_cook
 // Adds states to _NET_WM_STATE: written on the window while it is unmapped
 // (Qt keeps what it finds there when it maps the window), asked of the
 // window manager once it is mapped.
-void AddNetWmStates(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_atom_t>& states)
+void AddNetWmStates(QWidget* window, const std::vector<AtomId>& ids)
 {
+    xcb_connection_t* c = Connection();
+    const xcb_window_t w = WindowId(window);
     const xcb_atom_t netWmState = Atom(c, AtomId::NetWmState);
-    // All three questions go out before any answer is awaited.
-    const xcb_get_window_attributes_cookie_t attributes = xcb_get_window_attributes(c, w);
-    const xcb_get_property_cookie_t current = AskProperty32(c, w, netWmState, XCB_ATOM_ATOM);
-    const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(c, w);
-    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes, nullptr);
-    const bool mapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(a);
-    std::vector<std::uint32_t> atoms = Property32(c, current, XCB_ATOM_ATOM);
-    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
-    const xcb_window_t root = g ? g->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
-    std::free(g);
-    if (!mapped) {
+    std::vector<xcb_atom_t> states;
+    for (const AtomId id : ids)
+        states.push_back(Atom(c, id));
+    // Qt maps the native window when the widget is shown, after its show
+    // event: until then the window is unmapped.
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->isVisible()) {
+        std::vector<std::uint32_t> atoms =
+            Property32(c, AskProperty32(c, w, netWmState, XCB_ATOM_ATOM), XCB_ATOM_ATOM);
         for (const xcb_atom_t s : states) {
             if (std::find(atoms.begin(), atoms.end(), s) == atoms.end())
                 atoms.push_back(s);
         }
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netWmState, XCB_ATOM_ATOM, 32,
                             static_cast<std::uint32_t>(atoms.size()), atoms.data());
+        xcb_flush(c);
         return;
     }
+    const xcb_window_t root = RootWindow(c, w);
     for (std::size_t i = 0; i < states.size(); i += 2) {
         xcb_client_message_event_t ev{};
         ev.response_type = XCB_CLIENT_MESSAGE;
@@ -129,13 +144,12 @@ void AddNetWmStates(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_a
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&ev));
     }
+    xcb_flush(c);
 }
 
 void KeepOutOfTaskbarAndPager(QWidget* window)
 {
-    xcb_connection_t* c = Connection();
-    AddNetWmStates(c, WindowId(window), {Atom(c, AtomId::SkipTaskbar), Atom(c, AtomId::SkipPager)});
-    xcb_flush(c);
+    AddNetWmStates(window, {AtomId::SkipTaskbar, AtomId::SkipPager});
 }
 
 void SetMotifHints(QWidget* window, const MotifHints& hints)
@@ -154,24 +168,25 @@ std::optional<QRect> FrameGeometry(QWidget* window)
 {
     xcb_connection_t* c = Connection();
     const xcb_window_t w = WindowId(window);
-    // The size and the frame are asked for together; the place needs the
-    // root window the size's answer names.
+    // The size, the place and the frame are asked for together.
+    const xcb_window_t root = RootWindow(c, w);
     const xcb_get_geometry_cookie_t geometry = xcb_get_geometry(c, w);
+    const xcb_translate_coordinates_cookie_t place = xcb_translate_coordinates(c, w, root, 0, 0);
     const xcb_get_property_cookie_t frame =
         AskProperty32(c, w, Atom(c, AtomId::NetFrameExtents), XCB_ATOM_CARDINAL);
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(c, place, nullptr);
     const std::vector<std::uint32_t> extents = Property32(c, frame, XCB_ATOM_CARDINAL);
-    if (!g)
+    if (!g || !t) {
+        std::free(g);
+        std::free(t);
         return std::nullopt;
+    }
     const int width = g->width;
     const int height = g->height;
-    xcb_translate_coordinates_reply_t* t =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, g->root, 0, 0), nullptr);
-    std::free(g);
-    if (!t)
-        return std::nullopt;
     const int x = t->dst_x;
     const int y = t->dst_y;
+    std::free(g);
     std::free(t);
     int left = 0, right = 0, top = 0, bottom = 0;
     if (extents.size() >= 4) {

@@ -1,0 +1,100 @@
+#include "StartupPhases.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+
+namespace app::startup {
+
+namespace {
+bool g_on = false;
+double g_startMs = 0; // the process's start on the boot-time clock
+double g_lastMs = 0;
+
+double BootClockMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The process's start time, from /proc/self/stat (field 22, in clock ticks
+// since boot: a resolution of 10 ms). The time of main entry when unknown.
+double ProcessStartMs()
+{
+    std::FILE* f = std::fopen("/proc/self/stat", "r");
+    if (!f)
+        return BootClockMs();
+    char buf[1024] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = '\0';
+    // The fields after the command name, which may hold spaces, in parentheses.
+    const char* p = std::strrchr(buf, ')');
+    unsigned long long ticks = 0;
+    if (!p || std::sscanf(p + 2,
+                          "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d "
+                          "%*d %*d %*d %*d %llu",
+                          &ticks) != 1)
+        return BootClockMs();
+    return static_cast<double>(ticks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+class FirstPaint : public QObject {
+  public:
+    FirstPaint(QWidget* window, const char* phase) : QObject(window), m_phase(phase)
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            Mark(m_phase);
+            // Once the paint is done and the events it started are handled.
+            QTimer::singleShot(0, [] { Mark("painting done"); });
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    const char* m_phase;
+};
+} // namespace
+
+void Begin()
+{
+    const char* v = std::getenv("QUORVANE_STARTUP_PHASES");
+    g_on = v && v[0] != '\0' && std::strcmp(v, "0") != 0;
+    if (!g_on)
+        return;
+    g_startMs = ProcessStartMs();
+    g_lastMs = g_startMs;
+    Mark("main entry");
+}
+
+void Mark(const char* phase)
+{
+    if (!g_on)
+        return;
+    const double now = BootClockMs();
+    std::fprintf(stderr, "quorvane startup: %8.1f ms (+%6.1f)  %s\n", now - g_startMs,
+                 now - g_lastMs, phase);
+    g_lastMs = now;
+}
+
+void MarkFirstPaint(QWidget* window, const char* phase)
+{
+    if (g_on && window)
+        new FirstPaint(window, phase);
+}
+
+} // namespace app::startup
