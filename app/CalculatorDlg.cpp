@@ -133,7 +133,7 @@ bool CCalculatorDlg::OnInitDialog()
     SetChecked(IDC_MODE_UNIVERSAL, true);
     m_core.InitState();
     auto* top = Item<QPushButton>(IDC_TOP);
-    LoadPinIcons();
+    ChoosePinFace();
     top->setIcon(PinIcon(false));
     // The pin fills the button, inside its frame, at a size it is drawn at.
     const int side =
@@ -141,7 +141,7 @@ bool CCalculatorDlg::OnInitDialog()
     top->setIconSize(QSize(side, side));
     // A new palette or style may turn the face from light to dark or back.
     controls::FollowLook(top, [this] {
-        LoadPinIcons();
+        ChoosePinFace();
         ShowTopMostPin();
     });
     // Where no window can stay on top, the button says so rather than
@@ -509,7 +509,7 @@ void CCalculatorDlg::ApplyTopMost()
     ShowTopMostPin();
 }
 
-void CCalculatorDlg::LoadPinIcons()
+void CCalculatorDlg::ChoosePinFace()
 {
     // The pins that stand out from the Top button's face as its style draws it.
     const auto* top = Item<QPushButton>(IDC_TOP);

@@ -128,7 +128,7 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     void ApplyTopMost();
     // Works out the Top button's face (light or dark), for which the pins
     // are drawn; each pin is read the first time it is shown on that face.
-    void LoadPinIcons();
+    void ChoosePinFace();
     const QIcon& PinIcon(bool onTop);
     // The pin of the state in force on the Top button.
     void ShowTopMostPin();

@@ -5,10 +5,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <unistd.h>
 
 namespace app::startup {
@@ -68,6 +70,16 @@ class FirstPaint : public QObject {
   private:
     const char* m_phase;
 };
+
+// `ms` with one decimal, right-aligned in `width` characters, whatever the
+// process's locale.
+std::string Millis(double ms, std::size_t width)
+{
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, ms, std::chars_format::fixed, 1).ptr;
+    std::string text(buf, end);
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
 } // namespace
 
 void Begin()
@@ -86,8 +98,9 @@ void Mark(const char* phase)
     if (!g_on)
         return;
     const double now = BootClockMs();
-    std::fprintf(stderr, "quorvane startup: %8.1f ms (+%6.1f)  %s\n", now - g_startMs,
-                 now - g_lastMs, phase);
+    const std::string line = "quorvane startup: " + Millis(now - g_startMs, 8) + " ms (+" +
+                             Millis(now - g_lastMs, 6) + ")  " + phase + "\n";
+    std::fputs(line.c_str(), stderr);
     g_lastMs = now;
 }
 

@@ -140,9 +140,7 @@ int CaptionRoom(QPushButton* b)
         opt.features |= QStyleOptionButton::AutoDefaultButton;
     return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 4;
 }
-} // namespace
 
-namespace {
 // A text wider than the room its control leaves it.
 struct Tight {
     QWidget* widget;
