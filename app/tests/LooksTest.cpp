@@ -44,9 +44,14 @@ double Contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The widget's pixels as the style draws them, one for each of its logical
+// pixels: at a scale factor above 1 the nearest device pixel, never a blend.
 QImage Picture(QWidget* w)
 {
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (img.size() != w->size())
+        img = img.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return img;
 }
 
 // --- The palettes and styles every look is checked in ------------------------------

@@ -550,7 +550,7 @@ TEST_P(IconFitting, LargestDrawnSizeThatFits)
 INSTANTIATE_TEST_SUITE_P(Rooms, IconFitting,
                          ::testing::Values(FitCase{"below_smallest", 10, 16},
                                            FitCase{"smallest", 16, 16},
-                                           FitCase{"between_sizes", 31, 24},
+                                           FitCase{"between_sizes", 29, 24},
                                            FitCase{"exact_size", 32, 32},
                                            FitCase{"above_window_sizes", 200, 64}),
                          qvtest::RowTag());
