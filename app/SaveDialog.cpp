@@ -1,6 +1,5 @@
 #include "SaveDialog.h"
 
-#include "controls/Utf8.h"
 #include "storage/DataFiles.h"
 #include "storage/Report.h"
 
@@ -50,7 +49,7 @@ std::optional<std::string> AskReportFile(QWidget* owner, const std::string& fold
 {
     // The file dialog keeps its view settings and history in Qt's settings;
     // they go to the data folder, not to the desktop's configuration.
-    const QString data = controls::Qs(storage::GetDataFolder());
+    const QString data = FromFileSystem(storage::GetDataFolder());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, data);
     // The desktop's own dialog is used where the platform offers one (Qt's

@@ -15,6 +15,13 @@ namespace controls {
 namespace {
 // Space around the title and between the buttons, in pixels.
 constexpr int kPadding = 4;
+
+// The title's font: the window's, in bold.
+QFont Bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
 } // namespace
 
 CCaptionBar::CCaptionBar(QWidget* window, Qt::WindowFlags offers) : QWidget(window)
@@ -47,16 +54,12 @@ QToolButton* CCaptionBar::AddButton(const char* name, int standardIcon)
 
 int CCaptionBar::Height(const QFont& font)
 {
-    QFont bold = font;
-    bold.setBold(true);
-    return QFontMetrics(bold).height() + 2 * kPadding + 4;
+    return QFontMetrics(Bold(font)).height() + 2 * kPadding + 4;
 }
 
 QFont CCaptionBar::TitleFont() const
 {
-    QFont f = font();
-    f.setBold(true);
-    return f;
+    return Bold(font());
 }
 
 void CCaptionBar::resizeEvent(QResizeEvent* event)
