@@ -295,12 +295,11 @@ void CDialog::FocusFirstTabStop()
     }
 }
 
-bool CDialog::Create()
+void CDialog::Create()
 {
     Build();
     if (OnInitDialog())
         FocusFirstTabStop();
-    return true;
 }
 
 int CDialog::DoModal()

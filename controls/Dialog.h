@@ -33,10 +33,8 @@ class CDialog : public QDialog {
     // Returns IDOK or IDCANCEL.
     int DoModal();
     // Builds the controls and runs OnInitDialog for a modeless window (not shown).
-    bool Create();
-    bool IsCreated() const { return m_created; }
+    void Create();
 
-    int TemplateId() const { return m_templateId; }
     const DialogUnits& Units() const { return m_units; }
 
     QWidget* GetDlgItem(int id) const;

@@ -124,7 +124,7 @@ TEST_P(BuiltDialogTest, EveryControlCarriesItsIdAndAName)
 {
     const DialogCase& c = GetParam();
     controls::CDialog dlg(c.id);
-    ASSERT_TRUE(dlg.Create());
+    dlg.Create();
     EXPECT_EQ(dlg.windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(dlg.objectName(), QString::number(c.id));
     const res::DialogTemplate& t = res::GetDialogTemplate(c.id);
@@ -177,7 +177,7 @@ TEST_P(BuiltDialogTest, TabFollowsTemplateOrder)
 {
     const DialogCase& c = GetParam();
     controls::CDialog dlg(c.id);
-    ASSERT_TRUE(dlg.Create());
+    dlg.Create();
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
@@ -229,7 +229,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrCovered)
     QApplication::setFont(font);
     controls::CDialog dlg(c.id);
     QApplication::setFont(desktop);
-    ASSERT_TRUE(dlg.Create());
+    dlg.Create();
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     const QImage picture = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -313,7 +313,7 @@ TEST_P(CaptionTest, CaptionsFitTheirButtonsInOneSmallerSize)
 {
     const CaptionCase& c = GetParam();
     controls::CDialog dlg(c.id);
-    ASSERT_TRUE(dlg.Create());
+    dlg.Create();
     const qreal size = dlg.font().pointSizeF();
     ASSERT_GT(size, 0);
     QList<qreal> smaller;
@@ -363,7 +363,7 @@ TEST(DialogClose, ClosingEveryWindowEndsEveryDialog)
     controls::CDialog first(res::IDD_EDIT_TEMPLATE);
     controls::CDialog second(res::IDD_NEW_TEMPLATE);
     for (controls::CDialog* d : {&first, &second}) {
-        ASSERT_TRUE(d->Create());
+        d->Create();
         d->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     }
@@ -390,7 +390,7 @@ TEST_P(RadioTest, ExactlyOneModeButtonIsChecked)
 {
     const RadioCase& c = GetParam();
     controls::CDialog dlg(res::IDD_CALCULATOR);
-    ASSERT_TRUE(dlg.Create());
+    dlg.Create();
     dlg.SetChecked(calc::IDC_MODE_UNIVERSAL, true);
     for (int id : c.clicks)
         QTest::mouseClick(dlg.GetDlgItem(id), Qt::LeftButton);
@@ -431,7 +431,7 @@ class EditFieldTest : public ::testing::Test {
     void SetUp() override
     {
         m_dlg = std::make_unique<controls::CDialog>(res::IDD_EDIT_TEMPLATE);
-        ASSERT_TRUE(m_dlg->Create());
+        m_dlg->Create();
         m_dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
     }

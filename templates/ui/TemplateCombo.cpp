@@ -241,18 +241,16 @@ CTemplateNameModel* NameModelOf(QComboBox* combo)
 
 } // namespace
 
-bool FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo)
+void FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo)
 {
     // The names go into the combo box's model in one step: one reset, one
     // block of bytes, instead of one item (and one insertion) each.
     NameModelOf(combo)->SetNames(list);
-    return true;
 }
 
-bool ShowTemplateNames(const tmpl::TemplateList& list, QComboBox* combo)
+void ShowTemplateNames(const tmpl::TemplateList& list, QComboBox* combo)
 {
     NameModelOf(combo)->ShowNames(list);
-    return true;
 }
 
 } // namespace tmplui

@@ -88,10 +88,10 @@ class CTemplateNameModel : public QAbstractListModel {
 // Empties the combo box and adds the name of every template, in list order.
 // Adds nothing else; the caller chooses the item to show (the combo box itself
 // shows the first one of a list filled from empty). Emits no `activated`.
-bool FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo);
+void FillTemplateCombo(const tmpl::TemplateList& list, QComboBox* combo);
 // The same, but the names are read from `list` whenever the combo box needs
 // them (see CTemplateNameModel::ShowNames): for a list that changes only
 // before the combo box is filled again.
-bool ShowTemplateNames(const tmpl::TemplateList& list, QComboBox* combo);
+void ShowTemplateNames(const tmpl::TemplateList& list, QComboBox* combo);
 
 } // namespace tmplui

@@ -69,7 +69,7 @@ class EditTemplateTest : public TemplateUiTest {
     {
         tmpl::g_nTemplate = chosen;
         m_dlg = std::make_unique<CEditTemplate>();
-        ASSERT_TRUE(m_dlg->Create());
+        m_dlg->Create();
         ShowAndWait(m_dlg.get());
     }
     void Click(int id) { m_dlg->Item<QPushButton>(id)->click(); }
@@ -492,7 +492,7 @@ TEST_P(RefuseTest, SeparatorAndLineBreaksNeverEnterAField)
         figures = Default(0).figures;
     } else {
         dlg = std::make_unique<CNewTemplate>();
-        ASSERT_TRUE(dlg->Create());
+        dlg->Create();
         ShowAndWait(dlg.get());
     }
     controls::CDialog& d = dlg ? *dlg : Dlg();
@@ -631,7 +631,7 @@ TEST_P(LengthTest, FieldsTakeAsMuchTextAsTheirStyleAllows)
         dlg = std::make_unique<CEditTemplate>();
     else
         dlg = std::make_unique<CNewTemplate>();
-    ASSERT_TRUE(dlg->Create());
+    dlg->Create();
     ShowAndWait(dlg.get());
     QWidget* target = KeyTarget(*dlg, c.fieldId);
     QLineEdit* edit = EditOf(*dlg, c.fieldId);

@@ -102,12 +102,12 @@ TEST(FillTemplateCombo, ListsTheNamesInOrderAndReplacesOldItems)
     combo.addItems({QStringLiteral("old 1"), QStringLiteral("old 2")});
     const tmpl::TemplateList list = {Default(2).line, "", "No separator", "Empty|||||||||||",
                                      Default(0).line};
-    EXPECT_TRUE(tmplui::FillTemplateCombo(list, &combo));
+    tmplui::FillTemplateCombo(list, &combo);
     EXPECT_EQ(ComboItems(&combo),
               (QStringList{QStringLiteral("EURCHF: Leverage 150"), QString(),
                            QStringLiteral("No separator"), QStringLiteral("Empty"),
                            QStringLiteral("USDCHF: Lot 0.50")}));
-    EXPECT_TRUE(tmplui::FillTemplateCombo({}, &combo));
+    tmplui::FillTemplateCombo({}, &combo);
     EXPECT_EQ(combo.count(), 0);
 }
 
@@ -122,7 +122,7 @@ struct ItemStep {
 // The two ways of filling: names copied, or read from the list when asked for.
 struct FillCase {
     const char* tag;
-    bool (*fill)(const tmpl::TemplateList&, QComboBox*);
+    void (*fill)(const tmpl::TemplateList&, QComboBox*);
 };
 
 class FillKinds : public ::testing::TestWithParam<FillCase> {};
@@ -139,7 +139,7 @@ TEST_P(FillKinds, KeepItemsTheComboBoxAddsChangesAndRemoves)
     const tmpl::TemplateList list = {"EUR|1|", "\u00dcber|2|", "USD"};
     QComboBox combo;
     combo.setEditable(true);
-    ASSERT_TRUE(fill(list, &combo));
+    fill(list, &combo);
     const ItemStep steps[] = {
         {"filled_with_the_names", [](QComboBox&) {}, {eur, uber, usd}},
         {"item_added_at_the_end", [&](QComboBox& c) { c.addItem(edit); }, {eur, uber, usd, edit}},
@@ -186,7 +186,7 @@ TEST(ShowTemplateNames, ReadsTheNamesFromTheListWhenAskedFor)
 {
     tmpl::TemplateList list = {"A|1|", "B|2|", "C|3|"};
     QComboBox combo;
-    ASSERT_TRUE(tmplui::ShowTemplateNames(list, &combo));
+    tmplui::ShowTemplateNames(list, &combo);
     combo.addItem(QStringLiteral("Edit template..."));
     list[1] = "Renamed|2|";
     list.pop_back();
@@ -211,16 +211,14 @@ TemplateListWindow MakeTemplateListWindow(bool editDialog)
     TemplateListWindow w;
     if (editDialog) {
         auto edit = std::make_unique<tmplui::CEditTemplate>();
-        if (!edit->Create())
-            return w;
+        edit->Create();
         w.owner = &edit->TemplateCombo();
         w.combo = NameCombo(*edit);
         w.dialog = std::move(edit);
         return w;
     }
     w.dialog = std::make_unique<controls::CDialog>(res::IDD_CALCULATOR);
-    if (!w.dialog->Create())
-        return w;
+    w.dialog->Create();
     w.combo = w.dialog->Item<QComboBox>(calc::IDC_TEMPLATE);
     w.mainCombo = std::make_unique<tmplui::CTemplateCombo>();
     w.mainCombo->Attach(w.combo);
@@ -355,7 +353,7 @@ TEST_F(TemplateUiTest, RightClickGetsTheComboBoxHandlingBeforeTheMenu)
 TEST_F(TemplateUiTest, RightClickOnTheNameFieldReachesTheField)
 {
     tmplui::CEditTemplate dlg;
-    ASSERT_TRUE(dlg.Create());
+    dlg.Create();
     ShowAndWait(&dlg);
     QLineEdit* edit = ComboEdit(dlg);
     const QPoint point(5, edit->height() / 2);
