@@ -18,6 +18,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -133,7 +134,30 @@ TEST_F(X11Test, PanelIsAUtilityWindowOutOfTheTaskBarPagerAndSwitcher)
         HasAtom(Property(&Dlg(), "_NET_WM_STATE", XCB_ATOM_ATOM), "_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
-class FixedWindowX11Test : public X11Test, public ::testing::WithParamInterface<FixedWindowCase> {};
+// The _MOTIF_WM_HINTS each fixed-size window gives, as numbers: flags 0x3
+// (functions and decorations given). Functions: 0x04 move, 0x08 minimise,
+// 0x20 close; never 0x02 resize or 0x10 maximise. Decorations: 0x02 border,
+// 0x08 title, 0x10 window menu, 0x20 minimise button; never 0x04 resize
+// handle or 0x40 maximise button.
+struct MotifCase {
+    const char* tag;
+    int templateId;
+    std::uint32_t functions;
+    std::uint32_t decorations;
+};
+
+const MotifCase kMotifWindows[] = {
+    // Caption, window menu, minimise button.
+    {"Calculator", res::IDD_CALCULATOR, 0x2C, 0x3A},
+    // A caption alone: no window menu, no close box.
+    {"VersionCalculate", res::IDD_VARIANT, 0x04, 0x0A},
+    // Caption and window menu (with its close box).
+    {"EditTemplate", res::IDD_EDIT_TEMPLATE, 0x24, 0x1A},
+    {"NewTemplate", res::IDD_NEW_TEMPLATE, 0x24, 0x1A},
+    {"About", res::IDD_ABOUTBOX, 0x24, 0x1A},
+};
+
+class FixedWindowX11Test : public X11Test, public ::testing::WithParamInterface<MotifCase> {};
 
 TEST_P(FixedWindowX11Test, SaysItCannotBeMaximisedOrResized)
 {
@@ -148,24 +172,11 @@ TEST_P(FixedWindowX11Test, SaysItCannotBeMaximisedOrResized)
     if (GetParam().templateId == res::IDD_CALCULATOR)
         Click(calc::IDC_TOP); // a change of band rewrites Qt's hints
     Sync();
-    // _MOTIF_WM_HINTS: moved, and minimised, closed and given the window menu
-    // as its flags offer; never maximised or resized.
     controls::MotifHints motif;
     ASSERT_TRUE(ReadRecord(w, "_MOTIF_WM_HINTS", Atom("_MOTIF_WM_HINTS"), motif));
-    namespace m = controls::mwm;
-    const Qt::WindowFlags offers = w->windowFlags();
-    const auto bitIf = [offers](Qt::WindowType flag, std::uint32_t bit) {
-        return offers.testFlag(flag) ? bit : 0u;
-    };
-    EXPECT_EQ(motif.flags, m::kHintsFunctions | m::kHintsDecorations);
-    EXPECT_EQ(motif.functions, m::kFuncMove |
-                                   bitIf(Qt::WindowMinimizeButtonHint, m::kFuncMinimize) |
-                                   bitIf(Qt::WindowCloseButtonHint, m::kFuncClose))
-        << std::hex << motif.functions;
-    EXPECT_EQ(motif.decorations, m::kDecorBorder | m::kDecorTitle |
-                                     bitIf(Qt::WindowSystemMenuHint, m::kDecorMenu) |
-                                     bitIf(Qt::WindowMinimizeButtonHint, m::kDecorMinimize))
-        << std::hex << motif.decorations;
+    EXPECT_EQ(motif.flags, 0x3u);
+    EXPECT_EQ(motif.functions, GetParam().functions) << std::hex << motif.functions;
+    EXPECT_EQ(motif.decorations, GetParam().decorations) << std::hex << motif.decorations;
     // WM_NORMAL_HINTS: the minimum size is the maximum size.
     controls::NormalHints normal;
     ASSERT_TRUE(ReadRecord(w, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS, normal));
@@ -177,7 +188,7 @@ TEST_P(FixedWindowX11Test, SaysItCannotBeMaximisedOrResized)
         dlg->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowX11Test, ::testing::ValuesIn(kFixedWindows),
+INSTANTIATE_TEST_SUITE_P(Windows, FixedWindowX11Test, ::testing::ValuesIn(kMotifWindows),
                          qvtest::RowTag());
 
 // The window manager's frame, as a window manager announces it: left, right,
