@@ -172,7 +172,15 @@ QRect CAccessibleEdit::characterRect(int offset) const
         return QRect();
     // The line edit lays its text out on one line in its font; the caret's
     // rectangle (the caret's x less 5, as the line edit reports it) ties that
-    // layout to the widget.
+    // layout to the widget. That 5 is Qt's own, not API: the margin Qt 6.4's
+    // private line control (QWidgetLineControl::rectForPos) puts left of the
+    // caret in Qt::ImCursorRectangle. Should a Qt release change it, every
+    // character's rectangle here, and so offsetAtPoint, is off by the
+    // difference: a magnifier that follows the text, or a screen reader
+    // reading the character under the mouse, lands beside the character.
+    // EditFieldTest.AccessibleCharacterRectsStartAtTheCaret (test_dialog)
+    // checks these rectangles against the caret the field draws, and fails
+    // when they are more than a pixel off.
     QTextLayout layout(shown, e->font());
     layout.beginLayout();
     QTextLine line = layout.createLine();

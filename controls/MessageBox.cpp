@@ -32,6 +32,13 @@ int MessageBox(QWidget* owner, const std::string& text, const std::string& capti
         // The text's label asks for the width of its longest line (tabs
         // expanded), and the box gives it that, up to the screen's width,
         // however narrow the box would keep prose.
+        // QMessageBox offers no access to its text's label: it is found by the
+        // object name Qt gives it ("qt_msgbox_label", Qt 6.4), which is not
+        // public API. Should a Qt release rename it, the label is not found
+        // and the report preview is shown as prose (the UI font, long lines
+        // wrapped, its columns out of line) with no error;
+        // Rows/BoxLookTest.ReportPreviewIsShownAsColumnsInFixedPitch/save_info_preview
+        // (test_window) looks the label up by the same name and fails then.
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
             label->setWordWrap(false);

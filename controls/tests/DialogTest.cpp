@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -639,6 +640,63 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoCase{"menu_redo_deletes_again", calc::IDC_LOSS, "1|", Via::Menu, true,
                                "1", "|2", "12"}),
     qvtest::RowTag());
+
+// The rectangle the accessible field gives a character on the screen (what a
+// magnifier follows, and where a screen reader finds the character under the
+// mouse) starts where the field draws its caret before that character.
+TEST_F(EditFieldTest, AccessibleCharacterRectsStartAtTheCaret)
+{
+    controls::CEdit* e = Edit(calc::IDC_LOSS);
+    m_dlg->SetDlgItemText(calc::IDC_LOSS, "1.08450");
+    const int n = static_cast<int>(e->text().size());
+    // The caret drawn steadily, not blinking, while the field has the focus.
+    struct SteadyCaret {
+        int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+        ~SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+    } steady;
+    // The field's middle third, where the caret crosses the text.
+    const qreal dpr = e->devicePixelRatioF();
+    const auto middle = [e, dpr]() {
+        const QImage image = e->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return image.copy(0, static_cast<int>(e->height() / 3 * dpr), image.width(),
+                          static_cast<int>(e->height() / 3 * dpr));
+    };
+    const QImage withoutCaret = middle();
+    m_dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+    e->setFocus();
+    ASSERT_TRUE(e->hasFocus());
+    const int inside = 3; // the frame, which the focus may colour
+    std::vector<int> caretX;
+    for (int i = 0; i < n; ++i) {
+        e->setCursorPosition(i);
+        const QImage withCaret = middle();
+        int x = -1;
+        for (int c = static_cast<int>(inside * dpr);
+             c < withCaret.width() - static_cast<int>(inside * dpr) && x < 0; ++c) {
+            for (int y = 0; y < withCaret.height() && x < 0; ++y) {
+                if (withCaret.pixel(c, y) != withoutCaret.pixel(c, y))
+                    x = static_cast<int>(c / dpr);
+            }
+        }
+        ASSERT_GE(x, 0) << "no caret drawn before character " << i;
+        caretX.push_back(x);
+    }
+    // The rectangles are asked for with the caret elsewhere, at the end.
+    e->setCursorPosition(n);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (int i = 0; i < n; ++i) {
+        const QRect r = text->characterRect(i);
+        ASSERT_TRUE(r.isValid()) << "character " << i;
+        const QPoint topLeft = e->mapFromGlobal(r.topLeft());
+        EXPECT_NEAR(topLeft.x(), caretX[i], 1) << "character " << i;
+        EXPECT_TRUE(e->rect().contains(QRect(topLeft, r.size()))) << "character " << i;
+    }
+}
 
 // The item a combo box puts in its edit field from its list is taken whole,
 // even wider than the field and with a refused character; what the user types
