@@ -9,9 +9,10 @@ JOBS ?= $(shell nproc)
 deps:
 	@scripts/install-deps.sh
 
+# Only the calculator itself: the tests are built by `make test`, in their own tree.
 build-release: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS)
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS) --target quorvane
 
 run: build-release
 	@scripts/run-calculator.sh build/release/app/quorvane
