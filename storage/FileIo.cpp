@@ -507,11 +507,11 @@ int CallFlock(int fd, int operation)
     return g_flockCall != nullptr ? g_flockCall(fd, operation) : ::flock(fd, operation);
 }
 
-// The lock file is this user's own private regular file: nobody else can
-// open it to hold the lock.
-bool IsOwnPrivateFile(const struct stat& st)
+// The lock file is this user's own regular file: nobody else can open it to
+// hold the lock once its mode is private.
+bool IsOwnFile(const struct stat& st)
 {
-    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
 // `fd` is the file the path names now (it was not replaced meanwhile).
@@ -524,11 +524,11 @@ bool IsFileAt(int fd, const std::string& path)
 }
 
 // Puts a fresh private, empty lock file in the place of one that is not this
-// user's own private file (another user's, one open to others, a link):
-// renamed over it, so the name never goes missing. -1 with errno set when the
-// folder does not allow it.
+// user's own file (another user's, a link, a FIFO): renamed over it, so the
+// name never goes missing. -1 with errno set when the folder does not allow it.
 int PutFreshLockFile(const std::string& lockPath)
 {
+    RemoveStaleTemporariesOf(lockPath); // what a process that ended here left
     static std::atomic<unsigned long> counter = 0;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string temp = lockPath + ".tmp." + IntText(::getpid()) + "." +
@@ -552,7 +552,8 @@ int PutFreshLockFile(const std::string& lockPath)
     return -1;
 }
 
-// Opens the lock file for writing, creating it when missing. -1 with errno
+// Opens the lock file for writing, creating it private when missing; one of
+// this user's that others may read or write is made private. -1 with errno
 // set when it cannot be had (the folder cannot be written).
 int OpenLockFile(const std::string& lockPath)
 {
@@ -560,7 +561,10 @@ int OpenLockFile(const std::string& lockPath)
         OpenFile(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
     if (fd.IsOpen()) {
         struct stat st {};
-        if (::fstat(fd.Get(), &st) == 0 && IsOwnPrivateFile(st)) {
+        if (::fstat(fd.Get(), &st) == 0 && IsOwnFile(st)) {
+            if ((st.st_mode & 077) != 0) {
+                ::fchmod(fd.Get(), 0600);
+            }
             return fd.Release();
         }
     } else {

@@ -82,8 +82,9 @@ inline constexpr std::chrono::milliseconds kLockWait{5000};
 // beside the file: opened for writing, so only a process that may write the
 // folder (and so could replace the file anyway) can take it or hold it up;
 // the lock goes when the process ends, so a crash leaves nothing that blocks
-// the next start. The lock file stays (empty); one that is not this user's
-// own private file is put aside and made afresh first.
+// the next start. The lock file stays (empty, mode 0600); one of this user's
+// that others may read or write is made private, and one that is not this
+// user's own regular file (another user's, a link) is replaced by a fresh one.
 //
 // Where the file system has no such locks (flock fails other than with "would
 // block", as a network file system without its lock service does), the lock

@@ -595,28 +595,83 @@ TEST(FolderLock, GoesWithAProcessThatIsKilled)
     EXPECT_TRUE(lock.Lock(path, nullptr, std::chrono::milliseconds(0)));
 }
 
-// A lock file that is not this user's own private file is put aside first:
-// another process (of another user, when the folder was once open to it)
-// could otherwise hold it.
-TEST(FolderLock, MakesALockFileOpenToOthersAfresh)
+// A lock file that another process could open to hold the lock is not used
+// as it is: one of this user's open to others is made private, one that is
+// not this user's own regular file (another user's, a link) is replaced by a
+// fresh one, renamed over it. What a link pointed to is left alone.
+struct LockFileCase {
+    const char* tag;
+    bool needsRoot; // to give a file to another user
+    // Makes what is at `lockPath`; gives a descriptor another process would
+    // hold it with (-1: none).
+    int (*make)(const std::string& lockPath, const std::string& elsewhere);
+    bool sameFile; // the lock file stays the same file
+};
+
+class LockFileMade : public ::testing::TestWithParam<LockFileCase> {};
+
+TEST_P(LockFileMade, IsThisUsersPrivateFile)
 {
+    const LockFileCase& c = GetParam();
+    if (c.needsRoot && !qvtest::RunningAsRoot()) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
     qvtest::TempFolder dir;
     const std::string path = dir.File("template.dat");
     const std::string lockPath = path + ".lock";
-    qvtest::WriteBytes(lockPath, "");
-    ASSERT_EQ(::chmod(lockPath.c_str(), 0666), 0);
-    const int open = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC); // what another could hold
-    ASSERT_GE(open, 0);
-    ASSERT_EQ(::flock(open, LOCK_EX | LOCK_NB), 0);
+    const std::string elsewhere = dir.File("elsewhere");
+    qvtest::WriteBytes(elsewhere, "not a lock");
+    const int held = c.make(lockPath, elsewhere);
+    struct stat before {};
+    ASSERT_EQ(::lstat(lockPath.c_str(), &before), 0);
+
     storage::FolderLock lock;
     std::string error;
-    EXPECT_TRUE(lock.Lock(path, &error, std::chrono::milliseconds(0))) << error;
-    ::close(open);
-    struct stat st {};
-    ASSERT_EQ(::stat(lockPath.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"template.dat.lock"});
+    if (c.sameFile) {
+        ASSERT_LT(held, 0);
+        EXPECT_TRUE(lock.Lock(path, &error, std::chrono::milliseconds(0))) << error;
+    } else {
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        EXPECT_TRUE(lock.Lock(path, &error, std::chrono::milliseconds(0))) << error;
+        ::close(held);
+    }
+    struct stat after {};
+    ASSERT_EQ(::lstat(lockPath.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISREG(after.st_mode));
+    EXPECT_EQ(after.st_mode & 0777, 0600u);
+    EXPECT_EQ(after.st_uid, ::geteuid());
+    EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
+    EXPECT_EQ(qvtest::ReadBytes(elsewhere), "not a lock");
+    EXPECT_EQ(qvtest::Entries(dir.Path()),
+              (std::vector<std::string>{"elsewhere", "template.dat.lock"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockFileMade,
+    ::testing::Values(
+        LockFileCase{"own_file_open_to_others", false,
+                     [](const std::string& lockPath, const std::string&) {
+                         qvtest::WriteBytes(lockPath, "");
+                         EXPECT_EQ(::chmod(lockPath.c_str(), 0666), 0);
+                         return -1;
+                     },
+                     true},
+        LockFileCase{"another_users_file_held", true,
+                     [](const std::string& lockPath, const std::string&) {
+                         qvtest::WriteBytes(lockPath, "");
+                         EXPECT_EQ(::chmod(lockPath.c_str(), 0600), 0);
+                         EXPECT_EQ(::chown(lockPath.c_str(), 65534, 65534), 0);
+                         return ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+                     },
+                     false},
+        LockFileCase{"link_to_another_file_held", false,
+                     [](const std::string& lockPath, const std::string& elsewhere) {
+                         EXPECT_EQ(::symlink(elsewhere.c_str(), lockPath.c_str()), 0);
+                         return ::open(elsewhere.c_str(), O_RDONLY | O_CLOEXEC);
+                     },
+                     false}),
+    qvtest::RowTag());
 
 // A folder with write and search permission but no read permission: the
 // save can create and rename files there, and so can the lock.
