@@ -67,7 +67,7 @@ WindowPlace CPanelDock::PlaceOnScreens(QPoint corner) const
     FrameMargins margins{client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom()};
     margins.top = std::max(margins.top, m_window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    return PlaceWindow(corner.x(), corner.y(), client.width(), margins, areas);
+    return PlaceWindow(corner.x(), corner.y(), client.width(), client.height(), margins, areas);
 }
 
 void CPanelDock::OpenWindowAt(QPoint corner, bool stored)

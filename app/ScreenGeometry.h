@@ -48,8 +48,10 @@ struct CornerBounds {
 // A shown panel docks afresh after a move when x or y lies inside these (a
 // minimised window, parked far off the screen, does not).
 inline constexpr CornerBounds kDockingBounds{-100, 2000};
-// The corner is recorded (and saved in "pos.dat") when x and y both lie inside these.
-inline constexpr CornerBounds kRecordingBounds{0, 2000};
+// The corner is recorded (and saved in "pos.dat") when x and y both lie inside
+// these: from 0, a window at the screen's left or top edge (where a window
+// manager keeping windows on the screen puts one) is where it is shown.
+inline constexpr CornerBounds kRecordingBounds{-1, 2000};
 
 constexpr bool PanelFollowsCorner(int x, int y)
 {
@@ -97,18 +99,20 @@ constexpr long long Distance(long long a, long long b)
 // and the frame's left and right sides) at its top; it must lie wholly inside
 // one screen's available area. A stored corner that puts it so is kept.
 // Otherwise the window goes onto the screen it needs the shortest move to
-// reach (the first such in `screens`, which lists the primary screen first):
-// each coordinate is brought into that screen's area, and a frame wider than
-// the area starts at its left edge. Any int is a valid stored corner; no sum
-// overflows. With no screen at all the window opens at (0, 0).
-constexpr WindowPlace PlaceWindow(int left, int top, int clientWidth, const FrameMargins& frame,
-                                  std::span<const ScreenRect> screens)
+// reach (the first such in `screens`, which lists the primary screen first),
+// the whole frame (`clientHeight` and the frame's top and bottom) on it: each
+// coordinate is brought into that screen's area, and a frame wider or taller
+// than the area starts at its left or top edge. Any int is a valid stored
+// corner; no sum overflows. With no screen at all the window opens at (0, 0).
+constexpr WindowPlace PlaceWindow(int left, int top, int clientWidth, int clientHeight,
+                                  const FrameMargins& frame, std::span<const ScreenRect> screens)
 {
     const long long w = static_cast<long long>(std::max(clientWidth, 0)) + std::max(frame.left, 0) +
                         std::max(frame.right, 0);
-    const long long h = std::max(frame.top, 0);
+    const long long title = std::max(frame.top, 0);
+    const long long h = title + std::max(clientHeight, 0) + std::max(frame.bottom, 0);
     for (const ScreenRect& a : screens) {
-        if (left >= a.left && left + w <= a.right && top >= a.top && top + h <= a.bottom)
+        if (left >= a.left && left + w <= a.right && top >= a.top && top + title <= a.bottom)
             return {left, top, true};
     }
     WindowPlace best{0, 0, false};

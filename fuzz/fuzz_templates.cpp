@@ -240,8 +240,15 @@ void CheckRun(std::string_view input)
         // in the list it read.
         Check(!session.fileProtected && before == startBytes);
     }
+    // Changes that were not written are kept beside the file, whole.
+    if (!report.saved && !report.unsavedPath.empty()) {
+        std::string unsaved;
+        Check(Read(report.unsavedPath, unsaved) && unsaved == tmpl::TemplateFileText(list));
+    }
     for (const std::string& name : Entries()) {
-        Check(name == "template.dat" || name.rfind("template.dat.bak", 0) == 0);
+        Check(name == "template.dat" || name == "template.dat.lock" ||
+              name.rfind("template.dat.bak", 0) == 0 ||
+              (name.rfind("template.dat.unsaved", 0) == 0 && !report.saved));
         Check(::unlink(Folder().File(name).c_str()) == 0);
     }
 }

@@ -137,14 +137,14 @@ std::string GetDataFilePath(const std::string& fileName)
     const std::string folder = GetDataFolder();
     // Only below a folder that is there: a home that is missing stays missing.
     if (IsFolder(home.mustExist)) {
-        // Every missing level: private ones up to the data home, as the XDG
-        // rules ask, and the calculator's own below it. One that exists is
+        // Every missing level, private: up to the data home, as the XDG rules
+        // ask, and the calculator's own below it, which nobody else needs to
+        // read or search, whatever the data home allows. One that exists is
         // left as it is.
         for (std::size_t slash = folder.find('/', home.mustExist.size() + 1);
              slash != std::string::npos; slash = folder.find('/', slash + 1)) {
             const std::string level = folder.substr(0, slash);
-            const mode_t mode = level.size() <= home.path.size() ? 0700 : 0755;
-            if (::mkdir(level.c_str(), mode) != 0 && errno != EEXIST) {
+            if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) {
                 break;
             }
         }

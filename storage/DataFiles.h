@@ -15,7 +15,7 @@ namespace storage {
 // but only below a folder that is there: the data home itself may be made
 // (mode 0700, with the levels between a home and its data home), a user's
 // home never, nor the folder that should hold $XDG_DATA_HOME. The levels
-// below the data home get 0755 less the umask. A folder that cannot be
+// below the data home are private too (0700). A folder that cannot be
 // created is not reported here: the file operations on the path then fail,
 // and say which folder is missing and why.
 std::string GetDataFilePath(const std::string& fileName);

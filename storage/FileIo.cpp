@@ -498,6 +498,212 @@ int RemoveStaleTemporaryFiles(const std::string& path)
     return FollowLinks(path, target, err) ? RemoveStaleTemporariesOf(target) : 0;
 }
 
+namespace {
+
+int (*g_flockCall)(int, int) = nullptr;
+
+int CallFlock(int fd, int operation)
+{
+    return g_flockCall != nullptr ? g_flockCall(fd, operation) : ::flock(fd, operation);
+}
+
+// The lock file is this user's own regular file: nobody else can open it to
+// hold the lock once its mode is private.
+bool IsOwnFile(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// `fd` is the file the path names now (it was not replaced meanwhile).
+bool IsFileAt(int fd, const std::string& path)
+{
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// Puts a fresh private, empty lock file in the place of one that is not this
+// user's own file (another user's, a link, a FIFO): renamed over it, so the
+// name never goes missing. -1 with errno set when the folder does not allow it.
+int PutFreshLockFile(const std::string& lockPath)
+{
+    RemoveStaleTemporariesOf(lockPath); // what a process that ended here left
+    static std::atomic<unsigned long> counter = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string temp = lockPath + ".tmp." + IntText(::getpid()) + "." +
+                                 IntText(static_cast<long long>(counter++));
+        FileDescriptor fd(OpenFile(temp, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+        if (!fd.IsOpen()) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return -1;
+        }
+        if (::rename(temp.c_str(), lockPath.c_str()) != 0) {
+            const int err = errno;
+            ::unlink(temp.c_str());
+            errno = err;
+            return -1;
+        }
+        return fd.Release();
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Opens the lock file for writing, creating it private when missing; one of
+// this user's that others may read or write is made private. -1 with errno
+// set when it cannot be had (the folder cannot be written).
+int OpenLockFile(const std::string& lockPath)
+{
+    FileDescriptor fd(
+        OpenFile(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
+    if (fd.IsOpen()) {
+        struct stat st {};
+        if (::fstat(fd.Get(), &st) == 0 && IsOwnFile(st)) {
+            if ((st.st_mode & 077) != 0) {
+                ::fchmod(fd.Get(), 0600);
+            }
+            return fd.Release();
+        }
+    } else {
+        const int err = errno;
+        struct stat st {};
+        // Nothing there that could be put aside: the folder refuses a new file.
+        if (::lstat(lockPath.c_str(), &st) != 0) {
+            errno = err;
+            return -1;
+        }
+    }
+    fd.Close();
+    return PutFreshLockFile(lockPath);
+}
+
+std::string ThisBootId()
+{
+    std::string id;
+    ReadFileBytes("/proc/sys/kernel/random/boot_id", id, 64);
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) {
+        id.pop_back();
+    }
+    return id.empty() ? std::string("-") : id;
+}
+
+std::string ThisHostName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') {
+        return "-";
+    }
+    std::string host = name;
+    std::replace(host.begin(), host.end(), ' ', '_');
+    return host;
+}
+
+// What a lock marker holds: "<pid> <boot id> <host name>\n".
+std::string MarkerText()
+{
+    return IntText(::getpid()) + " " + ThisBootId() + " " + ThisHostName() + "\n";
+}
+
+constexpr std::chrono::seconds kForeignMarkerAge{600};
+constexpr std::chrono::seconds kDamagedMarkerAge{60};
+
+struct MarkerSeen {
+    bool there = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    std::string bytes;
+};
+
+MarkerSeen LookAtMarker(const std::string& marker)
+{
+    MarkerSeen seen;
+    struct stat st {};
+    if (::lstat(marker.c_str(), &st) != 0) {
+        return seen;
+    }
+    seen.there = true;
+    seen.dev = st.st_dev;
+    seen.ino = st.st_ino;
+    if (S_ISREG(st.st_mode)) {
+        ReadFileBytes(marker, seen.bytes, 512);
+    }
+    return seen;
+}
+
+// A marker whose holder is certainly gone (see FolderLock).
+bool MarkerIsStale(const std::string& marker, const MarkerSeen& seen)
+{
+    struct stat st {};
+    if (::lstat(marker.c_str(), &st) != 0) {
+        return false; // gone meanwhile: nothing to remove
+    }
+    const auto age = std::chrono::system_clock::now() -
+                     std::chrono::system_clock::from_time_t(st.st_mtime);
+    // "<pid> <boot id> <host>\n"
+    std::string_view text = seen.bytes;
+    const std::size_t first = text.find(' ');
+    const std::size_t second =
+        first == std::string_view::npos ? first : text.find(' ', first + 1);
+    pid_t pid = 0;
+    const bool parsed =
+        second != std::string_view::npos && text.size() > second + 1 && text.back() == '\n' &&
+        std::from_chars(text.data(), text.data() + first, pid).ptr == text.data() + first &&
+        pid > 0;
+    if (!parsed) {
+        return age > kDamagedMarkerAge;
+    }
+    const std::string_view boot = text.substr(first + 1, second - first - 1);
+    const std::string_view host = text.substr(second + 1, text.size() - second - 2);
+    if (host != ThisHostName()) {
+        return age > kForeignMarkerAge;
+    }
+    if (boot != ThisBootId()) {
+        return true;
+    }
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes a stale marker, unless another process is doing the same: only the
+// one that makes "<marker>.break" removes, and only the marker it judged.
+void BreakStaleMarker(const std::string& marker, const MarkerSeen& judged)
+{
+    const std::string breaker = marker + ".break";
+    FileDescriptor fd(OpenFile(breaker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+    if (!fd.IsOpen()) {
+        // One left by a process that ended while it removed a marker.
+        const int err = errno;
+        const MarkerSeen other = LookAtMarker(breaker);
+        if (err == EEXIST && other.there && MarkerIsStale(breaker, other)) {
+            ::unlink(breaker.c_str());
+        }
+        return;
+    }
+    const std::string text = MarkerText();
+    const bool written = WriteAll(fd.Get(), text) && fd.Close() == 0;
+    const MarkerSeen now = LookAtMarker(marker);
+    if (written && now.there && now.dev == judged.dev && now.ino == judged.ino &&
+        now.bytes == judged.bytes) {
+        ::unlink(marker.c_str());
+    }
+    ::unlink(breaker.c_str());
+}
+
+std::string LockWaitText(const std::string& path, std::chrono::milliseconds wait)
+{
+    return path + ": another process is saving it and did not finish within " +
+           IntText(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " seconds";
+}
+
+} // namespace
+
+void SetFlockCall(int (*call)(int fd, int operation))
+{
+    g_flockCall = call;
+}
+
 bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::milliseconds wait)
 {
     Unlock();
@@ -506,31 +712,89 @@ bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::
         SetFileError(error, path, target, "cannot follow the link", err);
         return false;
     }
-    FileDescriptor fd(OpenFile(FolderOf(target), O_RDONLY | O_DIRECTORY));
-    if (!fd.IsOpen()) {
-        SetFileError(error, path, target, "cannot open its folder to lock it", errno);
-        return false;
-    }
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) {
-            continue;
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+    const std::string lockPath = target + ".lock";
+    for (int reopened = 0;; ++reopened) {
+        FileDescriptor fd(OpenLockFile(lockPath));
+        if (!fd.IsOpen()) {
+            SetFileError(error, path, target, "cannot make its lock file " + lockPath, errno);
+            return false;
         }
-        if (errno != EWOULDBLOCK) {
-            return true; // this file system has no such locks
+        int failure = 0;
+        while (CallFlock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno != EWOULDBLOCK) {
+                failure = errno;
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                if (error != nullptr) {
+                    *error = LockWaitText(path, wait);
+                }
+                return false;
+            }
+            pause();
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (failure != 0) {
+            break; // no such locks here: the marker below instead
+        }
+        // Locked, unless the lock file was put aside meanwhile (by a process
+        // that found it not private): the lock counts on the file the name
+        // gives.
+        if (IsFileAt(fd.Get(), lockPath)) {
+            m_fd = fd.Release();
+            return true;
+        }
+        if (reopened == 100) {
             if (error != nullptr) {
-                *error =
-                    path + ": another process is saving in its folder and did not finish within " +
-                    IntText(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " seconds";
+                *error = path + ": its lock file " + lockPath + " keeps being replaced";
             }
             return false;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    m_fd = fd.Release();
-    return true;
+
+    // The file system has no flock locks: a marker that exists only while held.
+    const std::string marker = target + ".locked";
+    const std::string text = MarkerText();
+    for (;;) {
+        FileDescriptor fd(OpenFile(marker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
+        if (fd.IsOpen()) {
+            if (!WriteAll(fd.Get(), text) || fd.Close() != 0) {
+                const int err = errno;
+                ::unlink(marker.c_str());
+                SetError(error, path, "cannot write its lock file " + marker, err);
+                return false;
+            }
+            m_marker = marker;
+            m_markerBytes = text;
+            return true;
+        }
+        if (errno != EEXIST) {
+            SetFileError(error, path, target,
+                         "cannot lock it: its folder has no locks, and cannot make its lock file " +
+                             marker,
+                         errno);
+            return false;
+        }
+        const MarkerSeen seen = LookAtMarker(marker);
+        if (seen.there && MarkerIsStale(marker, seen)) {
+            BreakStaleMarker(marker, seen);
+            if (!LookAtMarker(marker).there) {
+                continue;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            if (error != nullptr) {
+                *error = LockWaitText(path, wait) + " (or a lock file " + marker +
+                         " was left behind; remove it if no calculator is saving)";
+            }
+            return false;
+        }
+        pause();
+    }
 }
 
 void FolderLock::Unlock()
@@ -538,6 +802,16 @@ void FolderLock::Unlock()
     if (m_fd >= 0) {
         ::close(m_fd); // lets go of the lock
         m_fd = -1;
+    }
+    if (!m_marker.empty()) {
+        // Only this lock's own marker (another process may have taken it as
+        // stale after a very long hold).
+        const MarkerSeen seen = LookAtMarker(m_marker);
+        if (seen.there && seen.bytes == m_markerBytes) {
+            ::unlink(m_marker.c_str());
+        }
+        m_marker.clear();
+        m_markerBytes.clear();
     }
 }
 

@@ -111,6 +111,10 @@ std::string LoadReportFolder(const std::string& path)
     if (ReadFileBytes(path, bytes, kReportFolderReadBytes + 1) != ReadOutcome::Ok ||
         bytes.size() > kReportFolderReadBytes)
         return {};
+    // No path holds a zero byte: a file with one is damaged, and counts as none
+    // (cut at the zero byte, it could name a folder above the one it held).
+    if (bytes.find('\0') != std::string::npos)
+        return {};
     if (!bytes.empty() && bytes.back() == '\n') {
         bytes.pop_back();
         if (!bytes.empty() && bytes.back() == '\r')

@@ -51,7 +51,8 @@ bool SaveReportFolder(const std::string& path, const std::string& folder,
                       std::string* error = nullptr);
 // The folder kept in the file: its bytes, less one line end a hand edit may
 // have left (LF or CR LF). Empty when there is none: no file, an unreadable
-// or empty one, or one longer than kReportFolderReadBytes.
+// or empty one, one longer than kReportFolderReadBytes, or a damaged one that
+// holds a zero byte (which no path does).
 std::string LoadReportFolder(const std::string& path);
 
 } // namespace storage

@@ -166,11 +166,12 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list)
     return read;
 }
 
-LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list)
+LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list,
+                                  std::string* error)
 {
     // The default text can always be written again, so the first run does not
     // wait for it to reach the disk.
-    const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates, nullptr, false) ==
+    const bool created = storage::ReplaceFileAtomically(path, kDefaultTemplates, error, false) ==
                          storage::ReplaceOutcome::Ok;
     ParseTemplateText(kDefaultTemplates, list);
     return created ? LoadStatus::Created : LoadStatus::CreateFailed;

@@ -56,8 +56,9 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list);
 
 // The first run's file, found missing: created with kDefaultTemplates
 // (atomically), and the list holds the defaults whether or not that worked.
-// Created or CreateFailed.
-LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list);
+// Created or CreateFailed (and `error`, when given, says why).
+LoadStatus CreateDefaultTemplates(const std::string& path, TemplateList& list,
+                                  std::string* error = nullptr);
 // Replaces the file atomically (temporary file in the same folder, flushed,
 // renamed over the old one). False when nothing was written; `error` then
 // says why. A list holding a line with LF or a zero byte is refused (that

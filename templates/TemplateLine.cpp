@@ -63,6 +63,39 @@ std::string_view TemplateLineRest(std::string_view line)
     return line.substr(start);
 }
 
+namespace {
+
+// The positions just after the first bars of the line, up to eleven.
+std::size_t BarsFound(std::string_view line, std::size_t& after)
+{
+    std::size_t bars = 0;
+    after = 0;
+    for (std::size_t start = 0; bars < 11; ++bars) {
+        const std::size_t p = line.find(kSeparator, start);
+        if (p == std::string_view::npos) {
+            break;
+        }
+        start = p + 1;
+        after = start;
+    }
+    return bars;
+}
+
+} // namespace
+
+std::size_t ClosedFigureCount(std::string_view line)
+{
+    std::size_t after = 0;
+    const std::size_t bars = BarsFound(line, after);
+    return bars == 0 ? 0 : bars - 1;
+}
+
+std::string_view TemplateLineTail(std::string_view line)
+{
+    std::size_t after = 0;
+    return BarsFound(line, after) == 0 ? std::string_view() : line.substr(after);
+}
+
 bool IsStorableTemplatePart(std::string_view part)
 {
     return part.find_first_of(std::string_view("|\n\0", 3)) == std::string_view::npos;

@@ -28,6 +28,13 @@ std::string ComposeTemplateLine(const std::string& name, const TemplateFigures& 
 // edit of the template keeps it as it was read. Empty when there is no
 // eleventh "|".
 std::string_view TemplateLineRest(std::string_view line);
+// How many figures the line holds closed by their "|" (0 to 10).
+std::size_t ClosedFigureCount(std::string_view line);
+// What follows the line's last closed figure (or its name): for a line of ten
+// figures TemplateLineRest; for a shorter one the text after its last "|", a
+// figure without its closing "|" as a cut line has it. Empty when the line
+// holds no "|" (it is all name).
+std::string_view TemplateLineTail(std::string_view line);
 // A name or figure that the line format can hold and the file gives back as
 // it is: no "|", LF or zero byte.
 bool IsStorableTemplatePart(std::string_view part);

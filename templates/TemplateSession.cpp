@@ -6,32 +6,51 @@ namespace tmpl {
 
 namespace {
 
-// Copies the old file's bytes to the first free name of "<path>.bak",
-// "<path>.bak.1", "<path>.bak.2", ...; never replaces an existing file. The
-// copy is created with the file's permission bits: a private file's copy is
-// private from its first byte.
-bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string& backupPath,
-                    std::string& error)
+// Creates a new file holding `bytes` at the first free name of
+// "<path><suffix>", "<path><suffix>.1", "<path><suffix>.2", ...; never
+// replaces an existing file. The copy is created with the file's permission
+// bits: a private file's copy is private from its first byte.
+// With `ownerAccess` the owner may always read and write the copy.
+bool KeepCopyBeside(const std::string& path, std::string_view suffix, std::string_view bytes,
+                    std::string& copyPath, std::string& error, bool ownerAccess = false)
 {
     unsigned mode = 0666;
     if (!storage::FilePermissions(path, mode)) {
-        mode = 0600; // gone meanwhile: nobody else needs to read the copy
+        mode = 0600; // no file: nobody else needs to read the copy
+    }
+    if (ownerAccess) {
+        mode = (mode & 0666) | 0600;
     }
     for (long long n = 0; n < 100000; ++n) {
-        std::string name = path + ".bak";
+        std::string name = path;
+        name += suffix;
         if (n > 0) {
             name += '.';
             name += storage::IntText(n);
         }
         std::string createError;
         switch (storage::CreateNewFile(name, bytes, &createError, mode)) {
-        case storage::CreateOutcome::Created: backupPath = name; return true;
+        case storage::CreateOutcome::Created: copyPath = name; return true;
         case storage::CreateOutcome::Exists: break;
         case storage::CreateOutcome::Failed: error = createError; return false;
         }
     }
-    error = path + ": no free name left for a backup copy";
+    error = path + ": no free name left for a copy";
     return false;
+}
+
+// The old file's bytes, kept before it is replaced.
+bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string& backupPath,
+                    std::string& error)
+{
+    return KeepCopyBeside(path, ".bak", bytes, backupPath, error);
+}
+
+// `text` without a leading "<path>: ", which the message gives already.
+std::string WithoutPath(const std::string& path, const std::string& text)
+{
+    const std::string lead = path + ": ";
+    return text.rfind(lead, 0) == 0 ? text.substr(lead.size()) : text;
 }
 
 } // namespace
@@ -41,8 +60,9 @@ TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& l
     TemplateSession session;
     const TemplateFileRead read = ReadTemplateFile(path, list);
     if (read.missing) {
-        session.status = CreateDefaultTemplates(path, list);
+        session.status = CreateDefaultTemplates(path, list, &session.createError);
         if (session.status == LoadStatus::Created) {
+            session.createError.clear();
             session.knowsFile = true;
             session.fileDigest = storage::DigestOf(kDefaultTemplates);
         }
@@ -73,6 +93,12 @@ TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& l
 
 std::string StartupNotice(const std::string& path, const TemplateSession& session)
 {
+    if (session.status == LoadStatus::CreateFailed) {
+        return "The template file " + path + " could not be created (" +
+               WithoutPath(path, session.createError) +
+               ").\n\nThe default templates are in use; the calculator tries again to save "
+               "them when it is closed.";
+    }
     if (session.unusableReason.empty()) {
         return {};
     }
@@ -81,18 +107,25 @@ std::string StartupNotice(const std::string& path, const TemplateSession& sessio
 }
 
 CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
-                                    const TemplateList& list)
+                                    const TemplateList& list, std::chrono::milliseconds lockWait)
 {
     CloseReport report;
-    const auto refuse = [&report](std::string error) {
-        report.saved = false;
-        report.error = std::move(error);
-        return report;
-    };
     // Writing back what was read would lose nothing, but would overwrite what
     // another writer put there meanwhile. Unchanged templates are written only
     // to retry the first run's creation of a missing file.
     const bool changed = ListDigest(list) != session.listDigest;
+    // Templates this run changed and cannot write go to a new file of their
+    // own, without any lock, so that nothing typed is lost.
+    const auto refuse = [&report, &path, &list, changed](std::string error) {
+        report.saved = false;
+        report.error = std::move(error);
+        std::string keepError;
+        if (changed) {
+            KeepCopyBeside(path, ".unsaved", TemplateFileText(list), report.unsavedPath,
+                           keepError, true);
+        }
+        return report;
+    };
     if (!changed && session.status != LoadStatus::CreateFailed) {
         return report;
     }
@@ -101,7 +134,7 @@ CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSessi
     // then finds this one's file.
     std::string error;
     storage::FolderLock lock;
-    if (!lock.Lock(path, &error)) {
+    if (!lock.Lock(path, &error, lockWait)) {
         return refuse(error);
     }
     std::string current;
@@ -117,7 +150,7 @@ CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSessi
     switch (storage::CheckReplace(path, &error)) {
     case storage::ReplaceOutcome::Ok: break;
     case storage::ReplaceOutcome::ReadOnly:
-        return refuse(path + " is read-only (its owner may not write it), so it was not replaced");
+        return refuse("it is read-only (its owner may not write it), so it was not replaced");
     case storage::ReplaceOutcome::NotAFile:
     case storage::ReplaceOutcome::Failed: return refuse(error);
     }
@@ -156,7 +189,11 @@ std::string CloseNotice(const std::string& path, const CloseReport& report)
         if (!text.empty()) {
             text += "\n\n";
         }
-        text += "The templates could not be saved to " + path + ": " + report.error;
+        text += "The templates could not be saved to " + path + ": " +
+                WithoutPath(path, report.error);
+        if (!report.unsavedPath.empty()) {
+            text += "\n\nThe templates of this session were kept in " + report.unsavedPath + ".";
+        }
     }
     return text;
 }

@@ -129,7 +129,8 @@ TEST_F(PanelTest, ShownPanelFollowsTheWindowAndDocksLeftAtTheScreenEdge)
     EXPECT_FALSE(Panel().isVisible());
 }
 
-// Positions are recorded only when 0 < x < 2000 and 0 < y < 2000.
+// Positions are recorded only when 0 <= x < 2000 and 0 <= y < 2000: a window
+// at the screen's left or top edge is recorded where it is shown.
 TEST_F(PanelTest, WindowPositionIsRecordedOnlyInsideTheRange)
 {
     Start();
@@ -137,8 +138,9 @@ TEST_F(PanelTest, WindowPositionIsRecordedOnlyInsideTheRange)
         QPoint to;
         QPoint recorded;
     };
-    for (const Move m : {Move{{150, 60}, {150, 60}}, Move{{0, 70}, {150, 60}},
-                         Move{{160, 0}, {150, 60}}, Move{{2000, 70}, {150, 60}},
+    for (const Move m : {Move{{150, 60}, {150, 60}}, Move{{0, 70}, {0, 70}},
+                         Move{{160, 0}, {160, 0}}, Move{{2000, 70}, {160, 0}},
+                         Move{{-1, 70}, {160, 0}}, Move{{170, -1}, {160, 0}},
                          Move{{170, 1999}, {170, 1999}}, Move{{-50, 70}, {170, 1999}}}) {
         Dlg().move(m.to);
         EXPECT_EQ(QPoint(Dlg().WindowX(), Dlg().WindowY()), m.recorded)

@@ -47,6 +47,7 @@ struct PlaceCase {
     WindowPlace expected;
     int width = kWidth; // the client area's
     app::FrameMargins frame = kTitleOnly;
+    int height = 0; // the client area's
 };
 
 class PlaceWindowTest : public ::testing::TestWithParam<PlaceCase> {};
@@ -54,7 +55,7 @@ class PlaceWindowTest : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceWindowTest, PutsTheTitleBarOnAScreen)
 {
     const PlaceCase& c = GetParam();
-    const WindowPlace p = PlaceWindow(c.left, c.top, c.width, c.frame, c.screens);
+    const WindowPlace p = PlaceWindow(c.left, c.top, c.width, c.height, c.frame, c.screens);
     EXPECT_EQ(p.left, c.expected.left);
     EXPECT_EQ(p.top, c.expected.top);
     EXPECT_EQ(p.asStored, c.expected.asStored);
@@ -133,6 +134,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {100, 698, false},
                   kWidth,
                   {0, 40, 0, 0}},
+        // A window that has to move comes on whole where it fits: not only
+        // its title bar, with the body hanging below the screen.
+        PlaceCase{"moved_up_from_the_bottom_whole",
+                  100,
+                  709,
+                  {kLaptop},
+                  {100, 319, false},
+                  kWidth,
+                  kBordered,
+                  388},
+        PlaceCase{"far_bottom_right_whole", 99999, 99999, {kLaptop}, {824, 320, false}, kWidth,
+                  kTitleOnly, 388},
+        PlaceCase{"below_shorter_screen_whole",
+                  500,
+                  900,
+                  {kLaptop, kRightMonitor},
+                  {500, 320, false},
+                  kWidth,
+                  kTitleOnly,
+                  388},
+        PlaceCase{"taller_than_the_screen_at_its_top", 100, 900, {kLaptop}, {100, 0, false},
+                  kWidth, kTitleOnly, 800},
+        // A stored place whose title bar is on a screen is kept as it was.
+        PlaceCase{"title_on_screen_body_below_kept", 100, 600, {kLaptop}, {100, 600, true},
+                  kWidth, kTitleOnly, 388},
         PlaceCase{"no_screen_at_all", 312, 145, {}, {0, 0, false}},
         PlaceCase{
             "screen_without_area_skipped", 312, 145, {{0, 0, 0, 0}, kLaptop}, {312, 145, true}}),
@@ -166,6 +192,11 @@ TEST_P(OffScreenPosTest, OpensWithTheTitleBarOnTheScreenAndDoesNotSaveThePlaceBa
     WriteBytes(DataPath("pos.dat"), GetParam().pos);
     Start();
     ExpectTitleBarOnScreen(Dlg());
+    // Moved, it comes on whole: the screen has room for all of it.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.contains(Dlg().frameGeometry()))
+        << Dlg().frameGeometry().top() << " to " << Dlg().frameGeometry().bottom() << " in "
+        << area.top() << " to " << area.bottom();
     const QPoint opened = Dlg().pos();
 
     CloseBox();

@@ -3,6 +3,7 @@
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
+#include "TestFiles.h"
 #include "calc/CalcIds.h"
 #include "storage/DataFiles.h"
 #include "templates/TemplateFile.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace apptest;
 
@@ -191,6 +193,28 @@ TEST_F(StartupTest, TemplatesThatCannotBeSavedAreReportedAndTheWindowStillCloses
     // The state files were still written.
     EXPECT_EQ(ReadBytes(DataPath("data.dat")), kFirstRunState);
     EXPECT_EQ(ReadBytes(DataPath("pos.dat")), std::string("0\r\n0\r\n"));
+}
+
+// A first run that cannot create the template file says so when it happens,
+// in a message box over the window, and runs on the default templates.
+TEST_F(StartupTest, FirstRunThatCannotCreateTheTemplateFileSaysSoAtStart)
+{
+    const std::string folder = storage::GetDataFolder();
+    QDir().mkpath(QString::fromStdString(folder));
+    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+    {
+        const qvtest::PermissionsApply permissions;
+        QString text;
+        guitest::AnswerNextBoxWithOk(text);
+        Start();
+        EXPECT_TRUE(guitest::LastAnswerRan());
+        const QString path = QString::fromStdString(DataPath("template.dat"));
+        EXPECT_TRUE(text.contains(path + " could not be created")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Permission denied")) << text.toStdString();
+        EXPECT_EQ(TemplateList()->itemText(0), "USDCHF: Lot 0.50");
+        QTest::keyClick(Edit(calc::IDC_OPENPOS), Qt::Key_Escape);
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
 }
 
 // A template file that cannot be used is named once at start-up, the window

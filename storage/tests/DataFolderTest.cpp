@@ -102,7 +102,9 @@ TEST_P(DataFolder, IsUnderTheDataHomeAndMadeBelowAnExistingHome)
     }
     const std::vector<std::string> before = qvtest::Entries(dir.Path());
     EXPECT_FALSE(qvtest::Exists(base + "/brindlecove"));
+    const mode_t oldMask = ::umask(022); // what most sessions have
     EXPECT_EQ(storage::GetDataFilePath("pos.dat"), folder + "pos.dat");
+    ::umask(oldMask);
     EXPECT_EQ(qvtest::IsDirectory(base + "/brindlecove"), c.made);
     EXPECT_EQ(qvtest::IsDirectory(folder), c.made);
     EXPECT_FALSE(qvtest::Exists(folder + "pos.dat"));
@@ -119,6 +121,10 @@ TEST_P(DataFolder, IsUnderTheDataHomeAndMadeBelowAnExistingHome)
     if (std::string(c.expectedUnder) == "home") {
         ASSERT_EQ(::stat((home + "/.local").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0700u);
+    }    // So are the program's own folders, whatever the umask allows.
+    for (const std::string& own : {base + "/brindlecove", folder}) {
+        ASSERT_EQ(::stat(own.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << own;
     }
 }
 

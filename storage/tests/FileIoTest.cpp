@@ -12,7 +12,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <filesystem>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -534,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- FolderLock ----------------------------------------------------------------
 
-// The lock is the folder's, links followed: a lock taken through a link and
+// The lock is the file's, links followed: a lock taken through a link and
 // one taken on the file it points to are the same lock.
 TEST(FolderLock, IsNotTakenTwiceAndIsFreeAgainWhenLetGo)
 {
@@ -553,9 +558,13 @@ TEST(FolderLock, IsNotTakenTwiceAndIsFreeAgainWhenLetGo)
     EXPECT_NE(error.find("did not finish"), std::string::npos) << error;
     held.Unlock();
     EXPECT_TRUE(second.Lock(link, &error, std::chrono::milliseconds(0))) << error;
-    // Nothing was made for the lock.
+    // The lock file is beside the file the link points to, private.
     EXPECT_EQ(qvtest::Entries(dir.Path()), (std::vector<std::string>{"dotfiles", "template.dat"}));
-    EXPECT_TRUE(qvtest::Entries(dir.File("dotfiles")).empty());
+    EXPECT_EQ(qvtest::Entries(dir.File("dotfiles")),
+              std::vector<std::string>{"template.dat.lock"});
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.File("dotfiles/template.dat.lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 // A process killed while it holds the lock leaves nothing that blocks the next.
@@ -585,5 +594,309 @@ TEST(FolderLock, GoesWithAProcessThatIsKilled)
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     EXPECT_TRUE(lock.Lock(path, nullptr, std::chrono::milliseconds(0)));
 }
+
+// A lock file that another process could open to hold the lock is not used
+// as it is: one of this user's open to others is made private, one that is
+// not this user's own regular file (another user's, a link) is replaced by a
+// fresh one, renamed over it. What a link pointed to is left alone.
+struct LockFileCase {
+    const char* tag;
+    bool needsRoot; // to give a file to another user
+    // Makes what is at `lockPath`; gives a descriptor another process would
+    // hold it with (-1: none).
+    int (*make)(const std::string& lockPath, const std::string& elsewhere);
+    bool sameFile; // the lock file stays the same file
+};
+
+class LockFileMade : public ::testing::TestWithParam<LockFileCase> {};
+
+TEST_P(LockFileMade, IsThisUsersPrivateFile)
+{
+    const LockFileCase& c = GetParam();
+    if (c.needsRoot && !qvtest::RunningAsRoot()) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("template.dat");
+    const std::string lockPath = path + ".lock";
+    const std::string elsewhere = dir.File("elsewhere");
+    qvtest::WriteBytes(elsewhere, "not a lock");
+    const int held = c.make(lockPath, elsewhere);
+    struct stat before {};
+    ASSERT_EQ(::lstat(lockPath.c_str(), &before), 0);
+
+    storage::FolderLock lock;
+    std::string error;
+    if (c.sameFile) {
+        ASSERT_LT(held, 0);
+        EXPECT_TRUE(lock.Lock(path, &error, std::chrono::milliseconds(0))) << error;
+    } else {
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        EXPECT_TRUE(lock.Lock(path, &error, std::chrono::milliseconds(0))) << error;
+        ::close(held);
+    }
+    struct stat after {};
+    ASSERT_EQ(::lstat(lockPath.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISREG(after.st_mode));
+    EXPECT_EQ(after.st_mode & 0777, 0600u);
+    EXPECT_EQ(after.st_uid, ::geteuid());
+    EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
+    EXPECT_EQ(qvtest::ReadBytes(elsewhere), "not a lock");
+    EXPECT_EQ(qvtest::Entries(dir.Path()),
+              (std::vector<std::string>{"elsewhere", "template.dat.lock"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockFileMade,
+    ::testing::Values(
+        LockFileCase{"own_file_open_to_others", false,
+                     [](const std::string& lockPath, const std::string&) {
+                         qvtest::WriteBytes(lockPath, "");
+                         EXPECT_EQ(::chmod(lockPath.c_str(), 0666), 0);
+                         return -1;
+                     },
+                     true},
+        LockFileCase{"another_users_file_held", true,
+                     [](const std::string& lockPath, const std::string&) {
+                         qvtest::WriteBytes(lockPath, "");
+                         EXPECT_EQ(::chmod(lockPath.c_str(), 0600), 0);
+                         EXPECT_EQ(::chown(lockPath.c_str(), 65534, 65534), 0);
+                         return ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+                     },
+                     false},
+        LockFileCase{"link_to_another_file_held", false,
+                     [](const std::string& lockPath, const std::string& elsewhere) {
+                         EXPECT_EQ(::symlink(elsewhere.c_str(), lockPath.c_str()), 0);
+                         return ::open(elsewhere.c_str(), O_RDONLY | O_CLOEXEC);
+                     },
+                     false}),
+    qvtest::RowTag());
+
+// A folder with write and search permission but no read permission: the
+// save can create and rename files there, and so can the lock.
+TEST(FolderLock, NeedsNoMoreThanTheSaveItself)
+{
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("data").c_str(), 0700), 0);
+    const std::string path = dir.File("data/template.dat");
+    ASSERT_EQ(::chmod(dir.File("data").c_str(), 0300), 0);
+    const qvtest::PermissionsApply permissions;
+    storage::FolderLock lock;
+    std::string error;
+    EXPECT_TRUE(lock.Lock(path, &error, std::chrono::milliseconds(0))) << error;
+    EXPECT_EQ(storage::ReplaceFileAtomically(path, "A|\r\n", &error), ReplaceOutcome::Ok) << error;
+}
+
+// A process that cannot write the folder (another user's, the folder open to
+// it for reading) can hold no lock that keeps a save waiting: neither the
+// file's lock nor one on the folder itself. Only root can start a process of
+// another user.
+TEST(FolderLock, IsNotHeldUpByAProcessThatCannotWriteTheFolder)
+{
+    if (!qvtest::RunningAsRoot()) {
+        GTEST_SKIP() << "only root can run a process as another user";
+    }
+    char base[] = "/tmp/qv-lock-XXXXXX"; // a place another user can reach
+    ASSERT_NE(::mkdtemp(base), nullptr);
+    const std::string folder = base;
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    const std::string path = folder + "/template.dat";
+    qvtest::WriteBytes(path, "A|\r\n");
+    {
+        storage::FolderLock once; // the lock file is there, as after any save
+        ASSERT_TRUE(once.Lock(path));
+    }
+    int told[2];
+    int done[2];
+    ASSERT_EQ(::pipe(told), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(told[0]);
+        ::close(done[1]);
+        const uid_t nobody = 65534;
+        char held = 'n';
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(nobody, nobody, nobody) == 0 &&
+            ::setresuid(nobody, nobody, nobody) == 0) {
+            held = 'u';
+            // Every lock such a process could take.
+            const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+            if (dirFd >= 0 && ::flock(dirFd, LOCK_EX | LOCK_NB) == 0) {
+                held = 'd';
+            }
+            storage::FolderLock lock;
+            if (lock.Lock(path, nullptr, std::chrono::milliseconds(0))) {
+                held = 'L';
+            }
+            if (::write(told[1], &held, 1) == 1) {
+                char byte;
+                while (::read(done[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+            }
+            ::_exit(0);
+        }
+        ::_exit(::write(told[1], &held, 1) == 1 ? 0 : 1);
+    }
+    ::close(told[1]);
+    ::close(done[0]);
+    char held = 0;
+    ASSERT_EQ(::read(told[0], &held, 1), 1);
+    ::close(told[0]);
+    EXPECT_NE(held, 'n') << "could not become another user";
+    EXPECT_NE(held, 'L') << "another user took the file's lock";
+    storage::FolderLock lock;
+    std::string error;
+    EXPECT_TRUE(lock.Lock(path, &error, std::chrono::milliseconds(200))) << error;
+    lock.Unlock();
+    ::close(done[1]);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+// --- Where the file system has no flock locks --------------------------------
+
+int NoFlockLocks(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+// While it lives, every flock call fails as on a network file system
+// without its lock service.
+class WithoutFlock {
+  public:
+    WithoutFlock() { storage::SetFlockCall(&NoFlockLocks); }
+    ~WithoutFlock() { storage::SetFlockCall(nullptr); }
+    WithoutFlock(const WithoutFlock&) = delete;
+    WithoutFlock& operator=(const WithoutFlock&) = delete;
+};
+
+TEST(FolderLockWithoutFlock, TakesAMarkerThatExistsOnlyWhileHeld)
+{
+    const WithoutFlock noFlock;
+    qvtest::TempFolder dir;
+    const std::string path = dir.File("template.dat");
+    const std::string marker = path + ".locked";
+    storage::FolderLock held;
+    std::string error;
+    ASSERT_TRUE(held.Lock(path, &error)) << error;
+    EXPECT_TRUE(qvtest::Exists(marker));
+    struct stat st {};
+    ASSERT_EQ(::stat(marker.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    storage::FolderLock second;
+    EXPECT_FALSE(second.Lock(path, &error, std::chrono::milliseconds(50)));
+    EXPECT_NE(error.find("did not finish"), std::string::npos) << error;
+    EXPECT_NE(error.find(marker), std::string::npos) << error;
+    held.Unlock();
+    EXPECT_FALSE(qvtest::Exists(marker));
+    EXPECT_TRUE(second.Lock(path, &error, std::chrono::milliseconds(0))) << error;
+    second.Unlock();
+    EXPECT_EQ(qvtest::Entries(dir.Path()), std::vector<std::string>{"template.dat.lock"});
+}
+
+// Nowhere to make the marker either: no lock, and the reason.
+TEST(FolderLockWithoutFlock, IsRefusedWhenNoMarkerCanBeMade)
+{
+    const WithoutFlock noFlock;
+    qvtest::TempFolder dir;
+    ASSERT_EQ(::mkdir(dir.File("data").c_str(), 0700), 0);
+    const std::string path = dir.File("data/template.dat");
+    storage::FolderLock once;
+    ASSERT_TRUE(once.Lock(path)); // the lock file is there
+    once.Unlock();
+    ASSERT_EQ(::chmod(dir.File("data").c_str(), 0500), 0);
+    const qvtest::PermissionsApply permissions;
+    storage::FolderLock lock;
+    std::string error;
+    EXPECT_FALSE(lock.Lock(path, &error, std::chrono::milliseconds(0)));
+    EXPECT_NE(error.find(path + ".locked"), std::string::npos) << error;
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+}
+
+std::string BootId()
+{
+    std::string id = qvtest::ReadBytes("/proc/sys/kernel/random/boot_id");
+    while (!id.empty() && id.back() == '\n') {
+        id.pop_back();
+    }
+    return id;
+}
+
+std::string HostName()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// A marker that a process which ended left behind is taken over at once;
+// one that may still be held keeps the lock from being taken.
+struct MarkerCase {
+    const char* tag;
+    std::string (*text)(pid_t gone); // `gone`: a process id that no longer runs
+    int ageSeconds;
+    bool taken;
+};
+
+class StaleMarker : public ::testing::TestWithParam<MarkerCase> {};
+
+TEST_P(StaleMarker, IsTakenOverOnlyWhenItsHolderIsSurelyGone)
+{
+    const MarkerCase& c = GetParam();
+    const WithoutFlock noFlock;
+    qvtest::TempFolder dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string path = dir.File("template.dat");
+    const std::string marker = path + ".locked";
+    const std::string text = c.text(child);
+    qvtest::WriteBytes(marker, text);
+    const time_t when = ::time(nullptr) - c.ageSeconds;
+    const struct timeval times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::utimes(marker.c_str(), times), 0);
+
+    storage::FolderLock lock;
+    std::string error;
+    EXPECT_EQ(lock.Lock(path, &error, std::chrono::milliseconds(30)), c.taken) << error;
+    if (c.taken) {
+        EXPECT_NE(qvtest::ReadBytes(marker), text);
+        lock.Unlock();
+        EXPECT_FALSE(qvtest::Exists(marker));
+    } else {
+        EXPECT_EQ(qvtest::ReadBytes(marker), text);
+    }
+    EXPECT_FALSE(qvtest::Exists(marker + ".break"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StaleMarker,
+    ::testing::Values(
+        MarkerCase{"this_host_process_gone",
+                   [](pid_t gone) {
+                       return std::to_string(gone) + " " + BootId() + " " + HostName() + "\n";
+                   },
+                   0, true},
+        MarkerCase{"this_host_process_running",
+                   [](pid_t) { return "1 " + BootId() + " " + HostName() + "\n"; }, 3600, false},
+        MarkerCase{"this_host_earlier_boot",
+                   [](pid_t) { return "1 00000000-0000 " + HostName() + "\n"; }, 0, true},
+        MarkerCase{"other_host_recent",
+                   [](pid_t gone) {
+                       return std::to_string(gone) + " " + BootId() + " qv-other-host\n";
+                   },
+                   300, false},
+        MarkerCase{"other_host_over_ten_minutes",
+                   [](pid_t) { return "1 " + BootId() + " qv-other-host\n"; }, 660, true},
+        MarkerCase{"damaged_recent", [](pid_t) { return std::string(); }, 10, false},
+        MarkerCase{"damaged_over_a_minute", [](pid_t) { return std::string("x\n"); }, 70, true}),
+    qvtest::RowTag());
 
 } // namespace

@@ -412,6 +412,8 @@ TEST_P(ReportFolder, IsReadBackAsStored)
     EXPECT_EQ(storage::LoadReportFolder(path), c.folder);
 }
 
+using namespace std::string_literals;
+
 const std::string kLongestFolder = "/" + std::string(storage::kReportFolderReadBytes - 1, 'd');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -424,5 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"hand_edit_with_lf", "/home/trader/journals\n", "/home/trader/journals"},
         FolderCase{"hand_edit_with_crlf", "/home/trader/journals\r\n", "/home/trader/journals"},
         FolderCase{"longest", kLongestFolder, kLongestFolder.c_str()},
-        FolderCase{"too_long", kLongestFolder + "d", ""}),
+        FolderCase{"too_long", kLongestFolder + "d", ""},
+        FolderCase{"zero_byte_inside", "/home/trader/journals\0/x"s, ""},
+        FolderCase{"zero_byte_at_end", "/home/trader/journals\0"s, ""}),
     qvtest::RowTag());

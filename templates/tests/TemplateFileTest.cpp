@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
@@ -430,6 +431,18 @@ TEST_P(Session, WritesOnlyChangesAndKeepsEveryOtherVersion)
         entries.push_back(name);
         EXPECT_EQ(qvtest::ReadBytes(m_dir.File(name)), bytes) << name;
     }
+    if (c.change) {
+        entries.push_back("template.dat.lock"); // the close took the lock
+    }
+    // Changes that could not be saved are kept beside the file.
+    if (c.change && !c.saved) {
+        entries.push_back("template.dat.unsaved");
+        EXPECT_EQ(report.unsavedPath, m_path + ".unsaved");
+        EXPECT_EQ(qvtest::ReadBytes(report.unsavedPath), tmpl::TemplateFileText(list));
+    } else {
+        EXPECT_EQ(report.unsavedPath, "");
+    }
+    std::sort(entries.begin(), entries.end());
     EXPECT_EQ(qvtest::Entries(m_dir.Path()), entries);
 }
 
@@ -701,7 +714,12 @@ TEST_F(TemplateFile, SessionOnUnreadableFileRefusesToOverwriteIt)
     EXPECT_NE(report.error.find(m_path), std::string::npos) << report.error;
     ASSERT_EQ(::chmod(m_path.c_str(), 0644), 0);
     EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
-    EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
+    // The session's templates are kept beside it, readable by their owner.
+    EXPECT_EQ(report.unsavedPath, m_path + ".unsaved");
+    EXPECT_EQ(qvtest::ReadBytes(report.unsavedPath), tmpl::TemplateFileText(list));
+    EXPECT_EQ(qvtest::Entries(m_dir.Path()),
+              (std::vector<std::string>{"template.dat", "template.dat.lock",
+                                        "template.dat.unsaved"}));
 }
 
 // The copy of the file's former content is no more readable than the file.
@@ -783,15 +801,33 @@ std::string ReadAll(int fd, std::size_t most = std::string::npos)
     return text;
 }
 
+// The file system the calculators save on.
+enum class Locks {
+    Flock,  // has flock locks
+    NoFlock // every flock fails with ENOLCK, as a network file system without its lock service
+};
+
+int NoFlockLocks(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+void UseLocks(Locks locks)
+{
+    storage::SetFlockCall(locks == Locks::NoFlock ? &NoFlockLocks : nullptr);
+}
+
 // One calculator in a process of its own: start-up, one template added, then,
 // once `go` is closed, the close; its close message goes to `notice`.
 pid_t StartCalculator(const std::string& path, const std::string& added, Pipe& ready, Pipe& go,
-                      Pipe& notice)
+                      Pipe& notice, Locks locks = Locks::Flock)
 {
     const pid_t child = ::fork();
     if (child != 0) {
         return child;
     }
+    UseLocks(locks);
     TemplateList list;
     const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
     list.push_back(added);
@@ -825,8 +861,16 @@ bool NamedByAMessage(const std::string& backup, const std::vector<std::string>& 
 // Two calculators on one data folder, each with a template added, are closed
 // at the same instant, as a desktop logout closes them. In every round each
 // one's template ends up in the file, or in a backup copy that a close
-// message names: the second close sees the first one's file.
-TEST_F(TemplateFile, TwoClosesAtTheSameInstantLoseNoTemplate)
+// message names: the second close sees the first one's file. So also where
+// the file system has no flock locks.
+struct SameInstantCase {
+    const char* tag;
+    Locks locks;
+};
+
+class SameInstant : public TemplateFile, public ::testing::WithParamInterface<SameInstantCase> {};
+
+TEST_P(SameInstant, TwoClosesLoseNoTemplate)
 {
     constexpr int kRounds = 50;
     int lost = 0;
@@ -841,7 +885,8 @@ TEST_F(TemplateFile, TwoClosesAtTheSameInstantLoseNoTemplate)
         Pipe notices[2];
         pid_t children[2];
         for (int i = 0; i < 2; ++i) {
-            children[i] = StartCalculator(m_path, added[i], ready, go, notices[i]);
+            children[i] =
+                StartCalculator(m_path, added[i], ready, go, notices[i], GetParam().locks);
             ASSERT_GT(children[i], 0);
             notices[i].CloseWrite();
         }
@@ -884,25 +929,92 @@ TEST_F(TemplateFile, TwoClosesAtTheSameInstantLoseNoTemplate)
     RecordProperty("rounds", kRounds);
     RecordProperty("rounds_with_a_lost_template", lost);
     RecordProperty("rounds_with_a_backup", keptAside);
+    // No lock is left behind either way.
+    EXPECT_FALSE(qvtest::Exists(m_path + ".locked"));
 }
 
-// A close that cannot have the folder's lock in time (another close holds
-// it) saves nothing and says so, as for any other failed write.
-TEST_F(TemplateFile, CloseThatCannotLockWritesNothingAndSaysSo)
+INSTANTIATE_TEST_SUITE_P(Cases, SameInstant,
+                         ::testing::Values(SameInstantCase{"flock_locks", Locks::Flock},
+                                           SameInstantCase{"no_flock_locks_enolck",
+                                                           Locks::NoFlock}),
+                         qvtest::RowTag());
+
+// A close that cannot have the lock in time (a hung or stopped calculator
+// holds it) writes nothing to the file, keeps this session's templates in a
+// new file beside it and names that file once in its message. The holder is
+// another process; so also where the file system has no flock locks.
+class HeldLock : public TemplateFile, public ::testing::WithParamInterface<SameInstantCase> {};
+
+TEST_P(HeldLock, KeepsTheSessionsTemplatesInAFileOfTheirOwn)
 {
     qvtest::WriteBytes(m_path, "A|\r\n");
+    qvtest::WriteBytes(m_path + ".unsaved", "an earlier one"); // never replaced
+    Pipe locked;
+    Pipe release;
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        UseLocks(GetParam().locks);
+        release.CloseWrite();
+        storage::FolderLock lock;
+        const char byte = lock.Lock(m_path) ? 'y' : 'n';
+        char released;
+        if (::write(locked.Write(), &byte, 1) == 1) {
+            while (::read(release.Read(), &released, 1) < 0 && errno == EINTR) {
+            }
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(holder, 0);
+    locked.CloseWrite();
+    ASSERT_EQ(ReadAll(locked.Read(), 1), "y");
+
+    UseLocks(GetParam().locks);
     TemplateList list;
     const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(m_path, list);
     list.push_back(kNewLine);
-    storage::FolderLock other;
-    ASSERT_TRUE(other.Lock(m_path));
-    const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(m_path, session, list);
+    const tmpl::CloseReport report =
+        tmpl::SaveTemplatesForSession(m_path, session, list, std::chrono::milliseconds(200));
+    UseLocks(Locks::Flock);
+    release.CloseWrite();
+    ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+
     EXPECT_FALSE(report.saved);
     EXPECT_FALSE(report.written);
-    const std::string notice = tmpl::CloseNotice(m_path, report);
-    EXPECT_NE(notice.find("could not be saved to " + m_path), std::string::npos) << notice;
     EXPECT_EQ(qvtest::ReadBytes(m_path), "A|\r\n");
-    EXPECT_EQ(qvtest::Entries(m_dir.Path()), std::vector<std::string>{"template.dat"});
+    EXPECT_EQ(qvtest::ReadBytes(m_path + ".unsaved"), "an earlier one");
+    ASSERT_EQ(report.unsavedPath, m_path + ".unsaved.1");
+    EXPECT_EQ(qvtest::ReadBytes(report.unsavedPath), "A|\r\n" + kNewLine + "\r\n");
+    const std::string notice = tmpl::CloseNotice(m_path, report);
+    EXPECT_NE(notice.find("could not be saved to " + m_path + ": another process"),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("kept in " + report.unsavedPath + "."), std::string::npos) << notice;
+    // The file is named once (the copy's name starts with it too).
+    EXPECT_EQ(notice.find(m_path + ":", notice.find(m_path + ":") + 1), std::string::npos)
+        << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldLock,
+                         ::testing::Values(SameInstantCase{"flock_locks", Locks::Flock},
+                                           SameInstantCase{"no_flock_locks_enolck",
+                                                           Locks::NoFlock}),
+                         qvtest::RowTag());
+
+// A data folder with write and search permission but no read permission:
+// the save needs no more, so the close saves there.
+TEST_F(TemplateFile, CloseSavesInAFolderItCannotList)
+{
+    ASSERT_EQ(::mkdir(m_dir.File("data").c_str(), 0700), 0);
+    const std::string path = m_dir.File("data/template.dat");
+    qvtest::WriteBytes(path, "A|\r\n");
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
+    list.push_back(kNewLine);
+    ASSERT_EQ(::chmod(m_dir.File("data").c_str(), 0300), 0);
+    const qvtest::PermissionsApply permissions;
+    const tmpl::CloseReport report = tmpl::SaveTemplatesForSession(path, session, list);
+    EXPECT_TRUE(report.saved) << report.error;
+    EXPECT_EQ(qvtest::ReadBytes(path), "A|\r\n" + kNewLine + "\r\n");
 }
 
 // The close names what keeps the file from being written: a data folder that
@@ -1025,8 +1137,31 @@ TEST_F(TemplateFile, CloseNoticeSaysWhichFileHoldsWhich)
     list.push_back(kNewLine);
     const std::string refused =
         tmpl::CloseNotice(m_path, tmpl::SaveTemplatesForSession(m_path, session, list));
-    EXPECT_NE(refused.find("could not be saved to " + m_path), std::string::npos) << refused;
-    EXPECT_NE(refused.find("read-only"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("could not be saved to " + m_path + ": it is read-only"),
+              std::string::npos)
+        << refused;
+    EXPECT_EQ(refused.find(m_path + ": " + m_path), std::string::npos) << refused;
+    EXPECT_NE(refused.find("kept in " + m_path + ".unsaved."), std::string::npos) << refused;
+}
+
+// A first run that cannot create the file says so at start-up, naming the
+// file once and why, and not only at the close.
+TEST_F(TemplateFile, StartupNoticeSaysTheFileCouldNotBeCreated)
+{
+    ASSERT_EQ(::mkdir(m_dir.File("data").c_str(), 0500), 0);
+    const std::string path = m_dir.File("data/template.dat");
+    const qvtest::PermissionsApply permissions;
+    TemplateList list;
+    const tmpl::TemplateSession session = tmpl::LoadTemplatesForSession(path, list);
+    ASSERT_EQ(session.status, LoadStatus::CreateFailed);
+    EXPECT_EQ(list, kDefaults);
+    const std::string notice = tmpl::StartupNotice(path, session);
+    EXPECT_NE(notice.find("The template file " + path + " could not be created ("),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("Permission denied"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find(path, notice.find(path) + 1), std::string::npos) << notice;
+    EXPECT_NE(notice.find("default templates are in use"), std::string::npos) << notice;
 }
 
 } // namespace

@@ -35,6 +35,10 @@ bool IsIndexOf(const tmpl::TemplateList& list, int index)
 constexpr const char* kShownBytes = "templateBytes";
 // On the dialog: the template line last shown.
 constexpr const char* kShownLine = "templateLine";
+// On a figure field: the template last shown has no such figure (a line with
+// fewer than ten closed figures). The field shows it empty, and unless the
+// user types a figure there the line stays without it.
+constexpr const char* kMissingFigure = "templateFigureMissing";
 
 QByteArray Bytes(std::string_view bytes)
 {
@@ -102,28 +106,47 @@ bool ShowsUntouched(const controls::CDialog* dialog, const QLineEdit* nameEdit,
                        });
 }
 
-// The template line of a name and ten figures. The fields never take a
-// character the line cannot hold; only text the program itself put into a
-// field could (a template file edited by hand), and that character is dropped
-// so that no part of the line shifts.
-std::string ComposeStorableLine(const std::string& name, const tmpl::TemplateFigures& figures)
+// A part as the line can hold it. The fields never take a character the line
+// cannot hold; only text the program itself put into a field could (a
+// template file edited by hand), and that character is dropped so that no
+// part of the line shifts.
+std::string StorablePart(std::string part)
 {
-    std::string line;
-    if (tmpl::TryComposeTemplateLine(name, figures, line))
-        return line;
-    const auto storable = [](std::string part) {
-        std::erase_if(part, [](char c) { return !tmpl::IsStorableTemplatePart({&c, 1}); });
-        return part;
-    };
-    tmpl::TemplateFigures clean;
-    for (std::size_t k = 0; k < figures.size(); ++k)
-        clean[k] = storable(figures[k]);
-    return tmpl::ComposeTemplateLine(storable(name), clean);
+    std::erase_if(part, [](char c) { return !tmpl::IsStorableTemplatePart({&c, 1}); });
+    return part;
+}
+
+// The template line of a name and its first `count` figures (all ten by
+// default), each closed by "|".
+std::string ComposeStorableLine(const std::string& name, const tmpl::TemplateFigures& figures,
+                                std::size_t count = tmpl::kTemplateFieldIds.size())
+{
+    std::string line = StorablePart(name) + "|";
+    for (std::size_t k = 0; k < count && k < figures.size(); ++k)
+        line += StorablePart(figures[k]) + "|";
+    return line;
+}
+
+// How many figures the line gets from the dialog: those `line` has, and up
+// to the last one the user typed where it had none.
+std::size_t StoredFigureCount(const controls::CDialog* dialog, const std::string& line)
+{
+    std::size_t count = tmpl::ClosedFigureCount(line);
+    for (std::size_t k = count; k < tmpl::kTemplateFieldIds.size(); ++k) {
+        const int id = tmpl::kTemplateFieldIds[k];
+        const QWidget* w = dialog->GetDlgItem(id);
+        const bool missing = w && w->property(kMissingFigure).toBool();
+        if (!missing || !dialog->GetDlgItemText(id).empty())
+            count = k + 1;
+    }
+    return count;
 }
 
 // Replaces template `index` with the dialog's figures under `name`; a
 // template shown and left untouched keeps its line byte for byte, and an
-// edited one what its line holds after the ten figures.
+// edited one what its line holds after its last figure. A figure the line
+// lacks is added only when the user typed one; none is ever taken from
+// another template.
 void StoreNamedTemplate(const controls::CDialog* dialog, tmpl::TemplateList& list, int index,
                         const std::string& name, const QLineEdit* nameEdit)
 {
@@ -132,8 +155,14 @@ void StoreNamedTemplate(const controls::CDialog* dialog, tmpl::TemplateList& lis
     std::string& line = list[static_cast<std::size_t>(index)];
     if (ShowsUntouched(dialog, nameEdit, line))
         return;
-    line =
-        ComposeStorableLine(name, ReadFigures(dialog)) + std::string(tmpl::TemplateLineRest(line));
+    const std::size_t count = StoredFigureCount(dialog, line);
+    // A line that is all name (no "|") stays so while it gets no figure.
+    if (count == 0 && line.find('|') == std::string::npos) {
+        line = StorablePart(name);
+        return;
+    }
+    line = ComposeStorableLine(name, ReadFigures(dialog), count) +
+           std::string(tmpl::TemplateLineTail(line));
 }
 
 // The fields of a template dialog never take "|", CR or LF, and an edit by
@@ -179,9 +208,14 @@ bool ShowTemplateInDialog(const tmpl::TemplateList& list, controls::CDialog* dia
                  tmpl::GetTemplateName(line));
     std::vector<std::string> figures;
     const bool all = tmpl::SplitTemplateFigures(line, figures);
-    for (std::size_t k = 0; k < figures.size() && k < tmpl::kTemplateFieldIds.size(); ++k) {
+    // A figure the line lacks shows empty: never what another template left.
+    for (std::size_t k = 0; k < tmpl::kTemplateFieldIds.size(); ++k) {
         const int id = tmpl::kTemplateFieldIds[k];
-        ShowPart(dialog, id, dialog->GetDlgItem(id), figures[k]);
+        QWidget* field = dialog->GetDlgItem(id);
+        const bool found = k < figures.size();
+        ShowPart(dialog, id, field, found ? figures[k] : std::string());
+        if (field)
+            field->setProperty(kMissingFigure, !found);
     }
     dialog->setProperty(kShownLine, Bytes(line));
     return all;

@@ -23,7 +23,9 @@ inline constexpr char kRefusedTemplateChars[] = "|\r\n";
 bool SetTemplateFieldFont(controls::CDialog* dialog);
 // Shows template `index` of the list in the dialog (the name into 1048 when
 // withName); true when all ten figures were found. Fields of figures the line
-// lacks keep their text; an index that names no template shows nothing.
+// lacks show empty (never the figures of the template shown before), and
+// storing leaves them out of the line unless the user typed one; an index
+// that names no template shows nothing.
 bool ShowTemplateInDialog(const tmpl::TemplateList& list, controls::CDialog* dialog, int index,
                           bool withName);
 // Stores the dialog's fields as template `index` (replace, the name from the

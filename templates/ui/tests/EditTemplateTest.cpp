@@ -203,7 +203,8 @@ TEST_F(EditTemplateTest, SecondRunStartsAfresh)
         guitest::ClickButton(modal, QStringLiteral("OK"));
     });
     EXPECT_EQ(dlg.DoModal(), controls::IDOK);
-    EXPECT_EQ(tmpl::g_arrTemplates[1], "Short|1|2||||||7|||");
+    // The line gets the figure typed, and the empty ones before it; no more.
+    EXPECT_EQ(tmpl::g_arrTemplates[1], "Short|1|2||||||7|");
 }
 
 // --- Storing -----------------------------------------------------------------------
@@ -610,6 +611,59 @@ INSTANTIATE_TEST_SUITE_P(
                                tmplui::IDC_TEMPLATE_COMBO, "M", "M|1|2|3|4|5|6|7|8|9|10|x||y|\r"},
                       KeepCase{"ten_thousand_fields_leverage_typed", WideLine("1"),
                                calc::IDC_LEVERAGE, "2", WideLine("2")}),
+    qvtest::RowTag());
+
+// A line with fewer than ten closed figures (a hand-edited or cut file),
+// chosen after a full template was shown: the figures it lacks show empty,
+// never the ones the other template left in the fields, and what is stored is
+// the line's own bytes plus what the user typed (a figure typed where the line
+// had none closes the ones before it empty; the text after the line's last
+// "|" stays at its end).
+struct ShortCase {
+    const char* tag;
+    std::string line;
+    int typeIn; // 0: nothing typed
+    const char* typed;
+    std::string stored; // the line after OK
+};
+
+class ShortLineTest : public EditTemplateTest, public ::testing::WithParamInterface<ShortCase> {};
+
+TEST_P(ShortLineTest, ShowsNoFigureOfAnotherTemplateAndStoresNone)
+{
+    const ShortCase& c = GetParam();
+    tmpl::g_arrTemplates[1] = c.line;
+    Open(0);
+    ChooseItem(NameCombo(Dlg()), 1);
+    std::vector<std::string> found;
+    tmpl::SplitTemplateFigures(c.line, found);
+    Figures shown{};
+    std::copy(found.begin(), found.end(), shown.begin());
+    EXPECT_EQ(FigureTexts(Dlg()), shown);
+    if (c.typeIn != 0)
+        Type(c.typeIn, QString::fromUtf8(c.typed));
+    Click(controls::IDOK);
+    EXPECT_EQ(tmpl::g_arrTemplates[1], c.stored);
+    EXPECT_EQ(tmpl::g_arrTemplates[0], Default(0).line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Short, ShortLineTest,
+    ::testing::Values(
+        ShortCase{"nine_figures_untouched", "X|7|7|7|7|7|7|7|7|7|7", 0, "",
+                  "X|7|7|7|7|7|7|7|7|7|7"},
+        ShortCase{"nine_figures_leverage_typed", "X|7|7|7|7|7|7|7|7|7|7", calc::IDC_LEVERAGE,
+                  "123", "X|123|7|7|7|7|7|7|7|7|7"},
+        ShortCase{"nine_figures_size_of_lot_typed", "X|7|7|7|7|7|7|7|7|7|7", calc::IDC_SIZE_OF_LOT,
+                  "100", "X|7|7|7|7|7|7|7|7|7|100|7"},
+        ShortCase{"three_figures_leverage_typed", "X|7|7|7|", calc::IDC_LEVERAGE, "123",
+                  "X|123|7|7|"},
+        ShortCase{"three_figures_days_typed", "X|7|7|7|", calc::IDC_DAYS, "5", "X|7|7|7|||||5|"},
+        ShortCase{"three_figures_name_typed", "X|7|7|7|", tmplui::IDC_TEMPLATE_COMBO, "Y",
+                  "Y|7|7|7|"},
+        ShortCase{"no_bar_name_typed", "X", tmplui::IDC_TEMPLATE_COMBO, "Y", "Y"},
+        ShortCase{"no_bar_leverage_typed", "X", calc::IDC_LEVERAGE, "1", "X|1|"},
+        ShortCase{"name_bar_only_lots_typed", "X|", calc::IDC_LOTS, "2", "X||2|"}),
     qvtest::RowTag());
 
 // --- Field lengths ---------------------------------------------------------------------
