@@ -299,6 +299,8 @@ def run_check(exe, name):
                 s.reader = reader
                 CHECKS[name](s)
                 reader.stop()
+                if os.environ.get("QV_ORCA_TRANSCRIPT"):
+                    print(f"--- what Orca said:\n{reader.text()}\n---")
                 close_program(s.run, proc)
             except BaseException:
                 if reader is not None:

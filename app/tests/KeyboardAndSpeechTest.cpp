@@ -1,5 +1,7 @@
-// The calculator's template list and its popup menu: opened from the
-// keyboard, each item does what it says through the template dialogs.
+// What the calculator window does for a trader who works it by keyboard and
+// hears it through a screen reader: the template list's popup menu opened
+// from the keyboard, each item doing what it says through the template
+// dialogs; and what the window tells unasked after Result and ">>".
 #include "CalcWindowTest.h"
 
 #include "RowTag.h"
@@ -14,6 +16,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,6 +179,75 @@ TEST_F(CalcWindowTest, DeletingTheLastTemplateFromTheMenuOnlyBeeps)
     EXPECT_EQ(tmpl::g_arrTemplates, tmpl::TemplateList{"Only|7|1|2|3|4|5|6|7|8|9|"});
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(Text(calc::IDC_LEVERAGE), "7");
+}
+
+} // namespace
+
+namespace {
+
+// What screen readers are told unasked: the figures a press of Result
+// filled, and whether >> opened or closed the panel.
+struct AnnouncementCase {
+    const char* tag;
+    std::vector<std::pair<int, const char*>> typed; // fields set before the press
+    int mode;          // the mode button pressed first, 0 for none (universal)
+    const char* said;  // what the press tells, "" for nothing new
+};
+
+void PrintTo(const AnnouncementCase& c, std::ostream* os)
+{
+    *os << c.tag;
+}
+
+class AnnouncementTest : public CalcWindowTest,
+                         public ::testing::WithParamInterface<AnnouncementCase> {};
+
+TEST_P(AnnouncementTest, ResultTellsTheFiguresItFilled)
+{
+    const AnnouncementCase& c = GetParam();
+    Start();
+    for (const auto& [id, text] : c.typed)
+        Edit(id)->setText(QString::fromUtf8(text));
+    if (c.mode != 0)
+        Button(c.mode)->click();
+    const QString before = Dlg().LastAnnouncement();
+    Button(calc::IDC_RESULT)->click();
+    const QString said = Dlg().LastAnnouncement();
+    if (*c.said == '\0') {
+        EXPECT_EQ(said, before);
+    } else {
+        EXPECT_EQ(said.toStdString(), c.said);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, AnnouncementTest,
+    ::testing::Values(
+        // The worked example of the first template: two figures here, four on the panel.
+        AnnouncementCase{"universal_mode_fills_six_figures",
+                         {{calc::IDC_OPENPOS, "1.08450"}},
+                         0,
+                         "Stop Loss 1.08334, Take Profit 1.08780, Profit pips 32.96, "
+                         "Loss pips 11.60, Profit / Loss 1.333 : 1, One pip 6.07"},
+        AnnouncementCase{"the_same_figures_again",
+                         {{calc::IDC_OPENPOS, "1.08450"},
+                          {calc::IDC_STOPLOSS, "1.08334"},
+                          {calc::IDC_TAKEPROFIT, "1.08780"}},
+                         0,
+                         "No figure changed"},
+        AnnouncementCase{"a_field_marked_tells_nothing_more",
+                         {{calc::IDC_OPENPOS, ""}},
+                         calc::IDC_MODE_STOPLOSS,
+                         ""}),
+    qvtest::RowTag());
+
+TEST_F(CalcWindowTest, MoreSettingsTellsWhetherThePanelOpenedOrClosed)
+{
+    Start();
+    Button(calc::IDC_MORE)->click();
+    EXPECT_EQ(Dlg().LastAnnouncement(), "More settings open");
+    Button(calc::IDC_MORE)->click();
+    EXPECT_EQ(Dlg().LastAnnouncement(), "More settings closed");
 }
 
 } // namespace
