@@ -51,20 +51,22 @@ class Session:
     def keys(self, *names, pause=0.35):
         """Presses the keys `names` (xdotool's names) one after the other,
         and waits until Orca has said what it says of them; returns that."""
-        self.reader.mark()
+        start = self.reader.mark()
         for name in names:
             r = subprocess.run(["xdotool", "key", name], env=self.desktop.env,
                                capture_output=True, timeout=15)
             if r.returncode != 0:
                 raise Failure(f"xdotool key {name}: {r.stderr.decode()}")
             time.sleep(pause)
-        return self.reader.spoken()
+        self.reader.settle()
+        return Heard(self.reader, start)
 
     def type(self, text):
-        self.reader.mark()
+        start = self.reader.mark()
         subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.desktop.env,
                        check=True, timeout=30)
-        return self.reader.spoken()
+        self.reader.settle()
+        return Heard(self.reader, start)
 
     def focus_on(self, name, role="TEXT", root=None, limit=30):
         """Presses Tab until the object `name` has the keyboard; returns what
@@ -78,14 +80,42 @@ class Session:
             said = self.keys("Tab")
         raise Failure(f"Tab never reached {role} {name!r}")
 
+    def give_focus(self, name, role):
+        """Gives the keyboard to the object `name` over the bus (where the
+        way there is not what a check is about)."""
+        c = self.client
+        target = self.run.find(role, name)
+        c.Atspi.Component.grab_focus(target)
+        c.wait_for(f"the focus on {role} {name!r}",
+                   lambda: c.has_state(target, c.Atspi.StateType.FOCUSED))
+        self.reader.settle()
+
+
+class Heard(list):
+    """What Orca said from a mark on; asked again, it also holds what Orca
+    said since (a loaded machine may answer a key later than Orca's log went
+    quiet)."""
+
+    def __init__(self, reader, start):
+        super().__init__()
+        self.reader, self.start = reader, start
+        self.refresh()
+
+    def refresh(self):
+        self[:] = [w for _, w in self.reader.transcript()[self.start:]]
+
 
 def heard(said, pattern):
     return any(re.search(pattern, s) for s in said)
 
 
-def expect_heard(said, pattern, what):
-    if not heard(said, pattern):
-        raise Failure(f"{what}: Orca said {said!r}, nothing that matches /{pattern}/")
+def expect_heard(said, pattern, what, timeout=10.0):
+    end = time.monotonic() + timeout
+    while not heard(said, pattern):
+        if not isinstance(said, Heard) or time.monotonic() > end:
+            raise Failure(f"{what}: Orca said {list(said)!r}, nothing that matches /{pattern}/")
+        time.sleep(0.2)
+        said.refresh()
 
 
 def expect_not_heard(said, pattern, what):
@@ -129,8 +159,8 @@ def a_filled_figure_is_heard_whole(s):
 @check
 def a_question_mark_in_stop_loss_mode_names_its_field(s):
     c = s.client
-    # Stop Loss mode by keyboard: Tab to its button, Space.
-    s.focus_on("Stop Loss", role="CHECK_BOX")
+    # Stop Loss mode by keyboard: Space on its button.
+    s.give_focus("Stop Loss", role="CHECK_BOX")
     s.keys("space")
     c.wait_for("Stop Loss mode",
                lambda: c.has_state(s.run.find("CHECK_BOX", "Stop Loss"), c.Atspi.StateType.CHECKED))
@@ -162,12 +192,15 @@ def a_question_mark_in_universal_mode_names_its_field(s):
 @check
 def the_panel_is_heard_opening_and_closing(s):
     c = s.client
-    s.focus_on("More settings", role="PUSH_BUTTON")
+    s.give_focus("More settings", role="PUSH_BUTTON")
     said = s.keys("space")
     c.wait_for("the focus on Result",
                lambda: c.has_state(s.run.button("Result"), c.Atspi.StateType.FOCUSED))
     expect_heard(said, r"[Mm]ore settings.*\bopen", "pressing >> with the panel hidden")
-    s.focus_on("More settings", role="PUSH_BUTTON")
+    # Result follows ">>" in the tab order.
+    s.keys("shift+Tab")
+    c.wait_for("the focus on More settings",
+               lambda: c.has_state(s.run.button("More settings"), c.Atspi.StateType.FOCUSED))
     said = s.keys("space")
     expect_heard(said, r"[Mm]ore settings.*\bclosed", "pressing << with the panel open")
 
@@ -193,7 +226,7 @@ def template_combo(s):
 def arrow_keys_on_the_template_list_are_heard(s):
     c = s.client
     combo = template_combo(s)
-    s.focus_on(combo.get_name(), role="COMBO_BOX")
+    s.give_focus(combo.get_name(), role="COMBO_BOX")
     said = s.keys("Down")
     expect_heard(said, r"EURUSD: Leverage 100", "Down on the template list")
     said = s.keys("Up")
@@ -204,7 +237,7 @@ def arrow_keys_on_the_template_list_are_heard(s):
 def the_template_menu_opens_from_the_keyboard_and_is_heard(s):
     c = s.client
     combo = template_combo(s)
-    s.focus_on(combo.get_name(), role="COMBO_BOX")
+    s.give_focus(combo.get_name(), role="COMBO_BOX")
     for key in ("shift+F10", "Menu"):
         said = s.keys(key)
         expect_heard(said, r"^Edit\.\.\.", f"{key} on the template list")
@@ -219,7 +252,7 @@ def the_template_menu_opens_from_the_keyboard_and_is_heard(s):
 def the_template_menu_items_work_from_the_keyboard(s):
     c = s.client
     combo = template_combo(s)
-    s.focus_on(combo.get_name(), role="COMBO_BOX")
+    s.give_focus(combo.get_name(), role="COMBO_BOX")
     # "Edit..." opens Edit Template on the template under the menu.
     s.keys("Menu")
     said = s.keys("Return", pause=1.0)

@@ -1,7 +1,9 @@
 # The real screen reader on the private desktop of session.py: Orca, with a
-# settings folder of its own, speech logged but never played (no speech
-# server, no sound device), its debug log as the transcript of what it would
-# have said. Orca ignores SIGTERM: it is ended by its process id with SIGKILL.
+# settings folder of its own, speech logged but never played: with speech
+# off, Orca connects to no speech server (so none is started, and no sound
+# device is needed), yet logs every utterance it would have spoken ("SPEECH
+# OUTPUT: '...'" in its debug log), which is the transcript read here. Orca
+# ignores SIGTERM: it is ended by its process id with SIGKILL.
 import json
 import os
 import re
@@ -97,8 +99,6 @@ class ScreenReader:
             env[name] = os.path.join(self.dir, name.lower())
             os.makedirs(env[name])
         env["GSETTINGS_BACKEND"] = "memory"
-        # No speech server is started for it (nor by a library on its behalf).
-        env["SPEECHD_NO_AUTOSPAWN"] = "1"
         self.proc = subprocess.Popen(
             [SYSTEM_PYTHON, "-c", _LAUNCHER, self.log, "--user-prefs", prefs, "--disable",
              "speech", "--disable", "braille"],
@@ -155,9 +155,11 @@ class ScreenReader:
         return said
 
     def mark(self):
-        """From now on spoken() tells only what is said after this call."""
+        """From now on spoken() tells only what is said after this call;
+        returns the number of utterances before it."""
         self.settle()
         self._mark = len(self.transcript())
+        return self._mark
 
     def spoken(self):
         """What Orca said since the last mark(), one utterance an entry."""
