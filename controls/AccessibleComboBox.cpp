@@ -152,12 +152,8 @@ QStringList CAccessibleComboBox::actionNames() const
 
 void CAccessibleComboBox::doAction(const QString& actionName)
 {
-    if (actionName != showMenuAction() && actionName != pressAction()) {
-        // Qt's bridge asks for the keyboard (the Component's GrabFocus) with
-        // this action, which QAccessibleWidget carries out.
-        QAccessibleWidget::doAction(actionName);
+    if (actionName != showMenuAction() && actionName != pressAction())
         return;
-    }
     QComboBox* combo = Combo();
     if (combo->view()->isVisible())
         combo->hidePopup();

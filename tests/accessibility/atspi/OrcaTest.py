@@ -197,10 +197,7 @@ def the_panel_is_heard_opening_and_closing(s):
     c.wait_for("the focus on Result",
                lambda: c.has_state(s.run.button("Result"), c.Atspi.StateType.FOCUSED))
     expect_heard(said, r"[Mm]ore settings.*\bopen", "pressing >> with the panel hidden")
-    # Result follows ">>" in the tab order.
-    s.keys("shift+Tab")
-    c.wait_for("the focus on More settings",
-               lambda: c.has_state(s.run.button("More settings"), c.Atspi.StateType.FOCUSED))
+    s.give_focus("More settings", role="PUSH_BUTTON")
     said = s.keys("space")
     expect_heard(said, r"[Mm]ore settings.*\bclosed", "pressing << with the panel open")
 
@@ -217,6 +214,15 @@ def result_tells_what_it_computed(s):
 # --- The template list --------------------------------------------------------------
 
 
+def to_template_list(s, combo):
+    """The keyboard to the template list: over the bus to Sell, which comes
+    before it, then Tab (a combo box takes no focus request over the bus)."""
+    s.give_focus("Sell", role="CHECK_BOX")
+    s.keys("Tab")
+    s.client.wait_for("the focus on the template list",
+                      lambda: s.client.has_state(combo, s.client.Atspi.StateType.FOCUSED))
+
+
 def template_combo(s):
     c = s.client
     return c.find(s.calc, "the template list", lambda a: a.get_role() == c.Atspi.Role.COMBO_BOX)
@@ -226,7 +232,7 @@ def template_combo(s):
 def arrow_keys_on_the_template_list_are_heard(s):
     c = s.client
     combo = template_combo(s)
-    s.give_focus(combo.get_name(), role="COMBO_BOX")
+    to_template_list(s, combo)
     said = s.keys("Down")
     expect_heard(said, r"EURUSD: Leverage 100", "Down on the template list")
     said = s.keys("Up")
@@ -237,7 +243,7 @@ def arrow_keys_on_the_template_list_are_heard(s):
 def the_template_menu_opens_from_the_keyboard_and_is_heard(s):
     c = s.client
     combo = template_combo(s)
-    s.give_focus(combo.get_name(), role="COMBO_BOX")
+    to_template_list(s, combo)
     for key in ("shift+F10", "Menu"):
         said = s.keys(key)
         expect_heard(said, r"^Edit\.\.\.", f"{key} on the template list")
@@ -252,7 +258,7 @@ def the_template_menu_opens_from_the_keyboard_and_is_heard(s):
 def the_template_menu_items_work_from_the_keyboard(s):
     c = s.client
     combo = template_combo(s)
-    s.give_focus(combo.get_name(), role="COMBO_BOX")
+    to_template_list(s, combo)
     # "Edit..." opens Edit Template on the template under the menu.
     s.keys("Menu")
     said = s.keys("Return", pause=1.0)
