@@ -98,6 +98,7 @@ bool CCalculatorDlg::OnInitDialog()
     // Bind the template list and show the direction.
     m_pTemplateCombo = Item<QComboBox>(IDC_TEMPLATE);
     m_cbTemplate.Attach(m_pTemplateCombo);
+    m_pAnnouncer = new controls::CAnnouncer(this);
     m_cbTemplate.KeepWheelOffLastItem(true);
     ShowDirection(m_core.IsBuy() ? 1 : 0, m_core.IsBuy() ? 0 : 1);
 
@@ -230,6 +231,8 @@ void CCalculatorDlg::ConnectMessageMap()
         connect(Item<QAbstractButton>(d.id), &QAbstractButton::clicked, this,
                 [this, h = d.handler] { (m_core.*h)(); });
     connect(m_pTemplateCombo, &QComboBox::activated, this, &CCalculatorDlg::OnSelchangeTemplate);
+    connect(&m_cbTemplate, &tmplui::CTemplateCombo::MenuCommandChosen, this,
+            &CCalculatorDlg::OnTemplateMenu);
     connect(m_pSettingPanel, &CSetting::ResultRequested, this, &CCalculatorDlg::OnResult);
     if (m_pAboutAction)
         connect(m_pAboutAction, &QAction::triggered, this,
@@ -359,8 +362,11 @@ std::string CCalculatorDlg::GetFieldText(int id) const
 
 void CCalculatorDlg::SetFieldText(int id, const std::string& text)
 {
-    if (controls::CDialog* d = DialogOf(id))
+    if (controls::CDialog* d = DialogOf(id)) {
+        if (m_bInResult)
+            m_resultWrites.push_back({id, d->GetDlgItemText(id)});
         d->SetDlgItemText(id, text);
+    }
 }
 
 void CCalculatorDlg::SetSel(int id, int start, int end)
@@ -380,6 +386,8 @@ bool CCalculatorDlg::SetFocus(int id)
     controls::CDialog* d = DialogOf(id);
     if (!d)
         return false;
+    // The calculation moves the keyboard only to a field at fault.
+    m_bResultFailed = true;
     // The field takes the keyboard with its window, whichever of the two
     // windows was active (a command can come over the accessibility bus
     // while the other one is).
@@ -391,6 +399,7 @@ bool CCalculatorDlg::SetFocus(int id)
 
 void CCalculatorDlg::MessageBoxOk(const std::string& text, const std::string& caption)
 {
+    m_bResultFailed = true;
     controls::MessageBox(this, text, caption, controls::MsgButtons::Ok);
 }
 
@@ -461,7 +470,50 @@ int CCalculatorDlg::RunVersionBox()
 
 void CCalculatorDlg::OnResult()
 {
+    m_resultWrites.clear();
+    m_bResultFailed = false;
+    m_bInResult = true;
     m_core.OnResult();
+    m_bInResult = false;
+    if (!m_bResultFailed)
+        m_pAnnouncer->Announce(DescribeResult());
+    m_resultWrites.clear();
+}
+
+QString CCalculatorDlg::DescribeResult() const
+{
+    QStringList mine, panel;
+    std::vector<int> told;
+    for (const Written& w : m_resultWrites) {
+        if (std::find(told.begin(), told.end(), w.id) != told.end())
+            continue;
+        told.push_back(w.id);
+        const std::string now = GetFieldText(w.id);
+        if (now == w.before)
+            continue;
+        const controls::CDialog* d = DialogOf(w.id);
+        const QWidget* field = d ? d->GetDlgItem(w.id) : nullptr;
+        if (!field)
+            continue;
+        (d == this ? mine : panel)
+            .append(field->accessibleName() + QLatin1Char(' ') + controls::Qs(now));
+    }
+    mine.append(panel);
+    // A press that computed no figure anew (the same figures again, or
+    // nothing to find) says so: the trader hears that the press was taken.
+    return mine.isEmpty() ? QStringLiteral("No figure changed") : mine.join(QStringLiteral(", "));
+}
+
+QString CCalculatorDlg::LastAnnouncement() const
+{
+    return m_pAnnouncer ? m_pAnnouncer->Message() : QString();
+}
+
+void CCalculatorDlg::OnMoreSettings()
+{
+    m_panelDock.OnMoreSettings();
+    m_pAnnouncer->Announce(m_panelDock.PanelHidden() ? QStringLiteral("More settings closed")
+                                                     : QStringLiteral("More settings open"));
 }
 
 void CCalculatorDlg::OnModeButton(int button)
@@ -560,11 +612,7 @@ bool CCalculatorDlg::ApplyTemplate(int i)
         // "Edit template...": however the dialog closes, the list is rebuilt
         // and the template chosen then is applied.
         m_dlgEditTemplate.DoModal();
-        tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
-        FillTemplateList();
-        if (tmpl::g_nTemplate >= 0 &&
-            tmpl::g_nTemplate < static_cast<int>(tmpl::g_arrTemplates.size()))
-            ApplyTemplate(tmpl::g_nTemplate);
+        ShowTemplatesAgain();
         return true;
     }
     if (i < 0 || i >= static_cast<int>(tmpl::g_arrTemplates.size()))
@@ -577,6 +625,52 @@ bool CCalculatorDlg::ApplyTemplate(int i)
     for (std::size_t k = 0; k < count; ++k)
         SetFieldText(tmpl::kTemplateFieldIds[k], figures[k]);
     return all;
+}
+
+void CCalculatorDlg::ShowTemplatesAgain()
+{
+    tmpl::ClampTemplateIndex(tmpl::g_arrTemplates, tmpl::g_nTemplate);
+    FillTemplateList();
+    if (tmpl::g_nTemplate >= 0 && tmpl::g_nTemplate < static_cast<int>(tmpl::g_arrTemplates.size()))
+        ApplyTemplate(tmpl::g_nTemplate);
+}
+
+void CCalculatorDlg::OnTemplateMenu(tmplui::CTemplateCombo::MenuCommand command)
+{
+    using Command = tmplui::CTemplateCombo::MenuCommand;
+    switch (command) {
+    case Command::Edit:
+        // The Edit Template dialog, on the template the list shows, as its
+        // last item opens it.
+        m_dlgEditTemplate.DoModal();
+        ShowTemplatesAgain();
+        break;
+    case Command::New:
+    case Command::Duplicate: {
+        // The New Template dialog, empty or filled with the chosen template,
+        // as the Edit Template dialog's "New" and "Clone" open it: its OK
+        // adds the template at the end of the list, its Cancel adds nothing.
+        tmpl::g_bCloneTemplate = command == Command::Duplicate;
+        {
+            tmplui::CNewTemplate dlg(this);
+            dlg.DoModal();
+        }
+        FillTemplateList();
+        break;
+    }
+    case Command::Delete:
+        // As the Edit Template dialog's "Delete": the last template stays
+        // (a beep); otherwise the chosen one goes, the one before it (or the
+        // new first) is chosen and applied.
+        if (tmpl::g_arrTemplates.size() < 2) {
+            controls::MessageBeep();
+            break;
+        }
+        tmpl::DeleteTemplate(tmpl::g_arrTemplates, tmpl::g_nTemplate);
+        ShowTemplatesAgain();
+        break;
+    }
+    m_pTemplateCombo->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Report ----------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "PanelDock.h"
 
 #include "calc/CalcCore.h"
+#include "controls/Announcer.h"
 #include "controls/Dialog.h"
 #include "res/Icons.h"
 #include "templates/TemplateGlobals.h"
@@ -37,6 +38,7 @@
 #include <QPointer>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -89,6 +91,8 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     int WindowY() const { return m_panelDock.RecordedCorner().y(); }
     // What the last close sequence wrote.
     const CloseOutcome& LastClose() const { return m_closeOutcome; }
+    // What screen readers were last told unasked (a press of ">>" or "Result").
+    QString LastAnnouncement() const;
 
     // Asks for a file and appends the report to it; true only when the
     // report was written (false when the dialog was cancelled or the write
@@ -120,8 +124,9 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     // Version box was closed without a choice).
     void CheckModeButton();
 
-    // Panel: ">>" and "<<".
-    void OnMoreSettings() { m_panelDock.OnMoreSettings(); }
+    // Panel: ">>" and "<<". The keyboard goes on to "Result", so screen
+    // readers are told whether the panel opened or closed.
+    void OnMoreSettings();
 
     // Always on top.
     void OnTop();
@@ -137,8 +142,19 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     void OnSelchangeTemplate();
     bool ApplyTemplate(int i);
     void FillTemplateList();
+    // After the templates may have changed: the list filled again, the
+    // chosen template (kept inside the list) shown and applied.
+    void ShowTemplatesAgain();
+    // An item of the template list's popup menu.
+    void OnTemplateMenu(tmplui::CTemplateCombo::MenuCommand command);
 
     void OnClear();
+
+    // What a press of "Result" wrote, for screen readers: each figure it
+    // changed with its field's name, those of this window first ("Stop Loss
+    // 1.08334, Take Profit 1.08780, One pip 6.07, ..."); nothing when the
+    // press failed (the field at fault takes the keyboard, or a box says why).
+    QString DescribeResult() const;
 
     // Report.
     void OnSave();
@@ -176,6 +192,18 @@ class CCalculatorDlg : public controls::CDialog, public calc::ICalcForm {
     tmpl::TemplateSession m_templateSession;
 
     CloseOutcome m_closeOutcome;
+
+    controls::CAnnouncer* m_pAnnouncer = nullptr;
+    // While "Result" runs: the figure fields it wrote, in order, with their
+    // texts before the press; and whether it failed (a field was marked or a
+    // box shown).
+    struct Written {
+        int id;
+        std::string before;
+    };
+    std::vector<Written> m_resultWrites;
+    bool m_bInResult = false;
+    bool m_bResultFailed = false;
 
     bool m_bTopMost = true;
 };

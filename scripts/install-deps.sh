@@ -13,6 +13,7 @@ packages=(
     xvfb xauth
     weston qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
+    orca
     desktop-file-utils appstream dpkg-dev
 )
 

@@ -254,6 +254,8 @@ bool CEditTemplate::OnInitDialog()
         connect(Item<QPushButton>(IDC_CLONE), &QPushButton::clicked, this, &CEditTemplate::OnClone);
         connect(Item<QPushButton>(IDC_DELETE), &QPushButton::clicked, this,
                 &CEditTemplate::OnDelete);
+        connect(&m_cbTemplate, &CTemplateCombo::MenuCommandChosen, this,
+                &CEditTemplate::OnMenuCommand);
     }
     // Every run starts with empty fields, as a newly made window does.
     for (int id : tmpl::kTemplateFieldIds) {
@@ -347,6 +349,28 @@ void CEditTemplate::RunNewTemplate(bool clone)
     }
     FillTemplateCombo(tmpl::g_arrTemplates, m_pTemplateCombo);
     SelectChosenTemplate();
+}
+
+void CEditTemplate::OnMenuCommand(CTemplateCombo::MenuCommand command)
+{
+    // The list's menu does here what the dialog's buttons do; "Edit...",
+    // with the template already open for editing, gives the keyboard to its
+    // name, selected.
+    switch (command) {
+    case CTemplateCombo::MenuCommand::Edit:
+        m_pTemplateCombo->setFocus(Qt::OtherFocusReason);
+        m_pTemplateCombo->lineEdit()->selectAll();
+        break;
+    case CTemplateCombo::MenuCommand::New:
+        OnNew();
+        break;
+    case CTemplateCombo::MenuCommand::Duplicate:
+        OnClone();
+        break;
+    case CTemplateCombo::MenuCommand::Delete:
+        OnDelete();
+        break;
+    }
 }
 
 void CEditTemplate::OnDelete()

@@ -52,6 +52,7 @@ class CEditTemplate : public controls::CDialog {
     void OnNew();
     void OnClone();
     void OnDelete();
+    void OnMenuCommand(CTemplateCombo::MenuCommand command);
     void RunNewTemplate(bool clone);
     void SelectChosenTemplate();
     void ShowItemName();

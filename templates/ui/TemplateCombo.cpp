@@ -3,6 +3,7 @@
 #include "controls/Utf8.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -11,18 +12,26 @@
 namespace tmplui {
 
 namespace {
-// The popup menu of a right click: text and command id. The commands have no
-// handler anywhere, so choosing an item changes nothing.
+// The popup menu: text, command id and the command the owning dialog runs.
 struct MenuItem {
     const char* text;
     int id;
+    CTemplateCombo::MenuCommand command;
 };
 constexpr MenuItem kMenuItems[] = {
-    {"Edit...", 11},
-    {"New", 12},
-    {"Dublicate", 0},
-    {"Delete", 0},
+    {"Edit...", 11, CTemplateCombo::MenuCommand::Edit},
+    {"New", 12, CTemplateCombo::MenuCommand::New},
+    {"Dublicate", 0, CTemplateCombo::MenuCommand::Duplicate},
+    {"Delete", 0, CTemplateCombo::MenuCommand::Delete},
 };
+
+bool IsMenuKey(const QKeyEvent* ke)
+{
+    // Shift+F10, the keyboard's other way to a context menu (the Menu key
+    // itself comes as a context menu event from the platform).
+    return ke->key() == Qt::Key_F10 &&
+           (ke->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
 } // namespace
 
 void CTemplateCombo::Attach(QComboBox* combo)
@@ -61,33 +70,73 @@ bool CTemplateCombo::eventFilter(QObject* watched, QEvent* event)
             OnRButtonDown(me->position().toPoint());
         return true;
     }
+    if (event->type() == QEvent::KeyPress && IsMenuKey(static_cast<QKeyEvent*>(event)) &&
+        KeyboardOpensMenu()) {
+        event->accept();
+        OpenMenuAt(m_combo->mapToGlobal(QPoint(0, m_combo->height())), true);
+        return true;
+    }
     if (event->type() == QEvent::ContextMenu) {
         // A right click on the combo box itself has had its menu. One on the
         // edit field of an editable combo box reaches that field, which shows
-        // its own menu; so does the keyboard's menu key.
+        // its own menu; so does the keyboard there. Elsewhere the keyboard's
+        // menu key opens the menu below the list.
         auto* ce = static_cast<QContextMenuEvent*>(event);
         const QLineEdit* edit = m_combo->lineEdit();
         if (ce->reason() == QContextMenuEvent::Mouse &&
             !(edit && edit->geometry().contains(ce->pos())))
             return true;
+        if (ce->reason() == QContextMenuEvent::Keyboard && KeyboardOpensMenu()) {
+            OpenMenuAt(m_combo->mapToGlobal(QPoint(0, m_combo->height())), true);
+            return true;
+        }
     }
     return false;
 }
 
+bool CTemplateCombo::KeyboardOpensMenu() const
+{
+    return m_combo && m_combo->isEnabled() && !m_combo->lineEdit();
+}
+
 void CTemplateCombo::OnRButtonDown(const QPoint& clientPoint)
 {
-    const QPoint screenPoint = m_combo->mapToGlobal(clientPoint);
-    // Built anew for every click and owned by the combo box while it is open.
-    QPointer<QMenu> menu = new QMenu(m_combo);
+    OpenMenuAt(m_combo->mapToGlobal(clientPoint), false);
+}
+
+void CTemplateCombo::OpenMenuAt(const QPoint& screenPoint, bool byKeyboard)
+{
+    if (m_menu)
+        return;
+    // Built anew for every opening and owned by the combo box while it is
+    // open. It runs in the event loop of its caller, not a loop of its own:
+    // it opens the same way from a click, a key or assistive technology, and
+    // the command chosen runs after the menu has closed.
+    auto* menu = new QMenu(m_combo);
     menu->setObjectName(QStringLiteral("TemplateComboMenu"));
+    menu->setAccessibleName(QStringLiteral("Templates"));
+    // However it closes, it goes (once the item chosen, if any, has run).
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+        if (m_menu == menu)
+            m_menu = nullptr;
+        menu->deleteLater();
+    });
     for (const MenuItem& item : kMenuItems) {
         QAction* a = menu->addAction(controls::Qs(item.text));
         a->setData(item.id);
+        connect(a, &QAction::triggered, this, [this, command = item.command] {
+            // After the menu has gone, so that a dialog the command opens
+            // gets the keyboard from the list, not from the menu.
+            QMetaObject::invokeMethod(
+                this, [this, command] { emit MenuCommandChosen(command); }, Qt::QueuedConnection);
+        });
     }
     m_menu = menu;
-    menu->exec(screenPoint);
-    m_menu = nullptr;
-    delete menu.data();
+    // Opened from the keyboard, the menu starts on its first item, which the
+    // arrow keys move from and a screen reader reads at once.
+    menu->popup(screenPoint);
+    if (byKeyboard)
+        menu->setActiveAction(menu->actions().constFirst());
 }
 
 CTemplateNameModel::CTemplateNameModel(QObject* parent) : QAbstractListModel(parent) {}

@@ -1,6 +1,8 @@
 // The combo box that lists the templates (1023 on the calculator window, 1047
 // in the Edit Template dialog): a plain combo box that answers a right click
-// with the popup menu "Edit...", "New", "Dublicate", "Delete".
+// with the popup menu "Edit...", "New", "Dublicate", "Delete", and so does
+// the keyboard (Shift+F10, the Menu key) where the list has it. The dialog
+// that owns the list runs the item chosen (MenuCommandChosen).
 #pragma once
 
 #include "templates/TemplateLine.h"
@@ -20,24 +22,38 @@ namespace tmplui {
 class CTemplateCombo : public QObject {
     Q_OBJECT
   public:
+    // The items of the popup menu, in menu order.
+    enum class MenuCommand { Edit, New, Duplicate, Delete };
+
     CTemplateCombo() = default;
     // Binds this object to a combo box of a dialog (the dialog keeps owning it).
     void Attach(QComboBox* combo);
     QComboBox* Combo() const { return m_combo; }
 
-    // The popup menu of the last right click while it is open (tests), else null.
+    // The popup menu while it is open, else null.
     QMenu* OpenMenu() const { return m_menu; }
+
+    // Whether the keyboard's menu keys open the menu (they do unless the
+    // list's text part is an edit field, whose own menu they open then).
+    bool KeyboardOpensMenu() const;
 
     // The mouse wheel steps through the items but never onto the last one
     // (the calculator's "Edit template..." item, which opens a dialog): it
     // stops at the item before it.
     void KeepWheelOffLastItem(bool on) { m_wheelStopsBeforeLast = on; }
 
+  signals:
+    // An item of the popup menu was chosen (after the menu closed).
+    void MenuCommandChosen(tmplui::CTemplateCombo::MenuCommand command);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void OnRButtonDown(const QPoint& clientPoint);
+    // Opens the menu at `screenPoint`; returns at once (the menu stays open
+    // until an item is chosen or it is closed).
+    void OpenMenuAt(const QPoint& screenPoint, bool byKeyboard);
     QPointer<QComboBox> m_combo;
     QPointer<QMenu> m_menu;
     bool m_wheelStopsBeforeLast = false;

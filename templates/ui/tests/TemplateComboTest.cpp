@@ -1,6 +1,7 @@
 // The template combo box: filling, and the popup menu of a right click on the
 // calculator's combo box 1023 and on the Edit Template dialog's 1047.
 #include "templates/ui/TemplateCombo.h"
+#include "GuiTestSupport.h"
 #include "RowTag.h"
 #include "TemplateTestSupport.h"
 #include "calc/CalcIds.h"
@@ -18,6 +19,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <vector>
 
 using namespace tmpltest;
 
@@ -274,11 +277,22 @@ struct MenuCase {
     const char* tag;
     bool editDialog; // 1047 of the Edit Template dialog, else 1023 of the calculator
     int choose;      // the item chosen, -1: the menu is closed with Escape
+    // The templates afterwards, by default template number: the calculator's
+    // list only tells the item chosen (its window runs it); the Edit Template
+    // dialog runs it as its buttons do (New and Clone open New Template,
+    // answered with Cancel here).
+    std::vector<int> templatesAfter;
+    int chosenAfter;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* os)
+{
+    *os << c.tag;
+}
 
 class RightClickTest : public TemplateUiTest, public ::testing::WithParamInterface<MenuCase> {};
 
-TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndChoosingChangesNothing)
+TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndRunsTheItemChosen)
 {
     const MenuCase& c = GetParam();
     tmpl::g_nTemplate = 1;
@@ -288,9 +302,19 @@ TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndChoosingChangesNothing)
     ASSERT_NE(combo, nullptr);
     ShowAndWait(window.dialog.get());
     ASSERT_EQ(owner->Combo(), combo);
+    std::vector<tmplui::CTemplateCombo::MenuCommand> told;
+    QObject::connect(owner, &tmplui::CTemplateCombo::MenuCommandChosen,
+                     [&told](tmplui::CTemplateCombo::MenuCommand m) { told.push_back(m); });
+    QString newTemplateName;
+    if (c.editDialog && (c.choose == 1 || c.choose == 2)) {
+        guitest::AnswerNextModal([&newTemplateName](QWidget* dialog) {
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("1048")))
+                newTemplateName = name->text();
+            guitest::ClickButton(dialog, QStringLiteral("Cancel"));
+        });
+    }
 
     const QStringList itemsBefore = ComboItems(combo);
-    const QString textBefore = combo->currentText();
     // On 1047 the click must miss the edit field: the drop-down button.
     const QPoint point(combo->width() - 4, combo->height() / 2);
     if (combo->lineEdit()) {
@@ -309,28 +333,53 @@ TEST_P(RightClickTest, ShowsFourItemsAtTheClickPointAndChoosingChangesNothing)
     EXPECT_TRUE(seen.wasOurs);
     EXPECT_EQ(seen.texts, kMenuTexts);
     EXPECT_EQ(seen.pos, combo->mapToGlobal(point));
+    // The item runs once the menu has closed.
+    (void)QTest::qWaitFor([&told] { return !told.empty(); }, c.choose < 0 ? 50 : 1000);
     EXPECT_EQ(owner->OpenMenu(), nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    std::vector<tmplui::CTemplateCombo::MenuCommand> expected;
+    if (c.choose >= 0)
+        expected.push_back(static_cast<tmplui::CTemplateCombo::MenuCommand>(c.choose));
+    EXPECT_EQ(told, expected);
 
-    EXPECT_EQ(ComboItems(combo), itemsBefore);
-    EXPECT_EQ(combo->currentIndex(), 1);
-    EXPECT_EQ(combo->currentText(), textBefore);
-    EXPECT_EQ(tmpl::g_nTemplate, 1);
-    EXPECT_EQ(tmpl::g_arrTemplates,
-              (tmpl::TemplateList{Default(0).line, Default(1).line, Default(2).line}));
-    if (c.editDialog) {
-        EXPECT_EQ(FigureTexts(*window.dialog), Default(1).figures);
+    tmpl::TemplateList after;
+    for (int i : c.templatesAfter)
+        after.push_back(Default(i).line);
+    EXPECT_EQ(tmpl::g_arrTemplates, after);
+    EXPECT_EQ(tmpl::g_nTemplate, c.chosenAfter);
+    if (!c.editDialog) {
+        EXPECT_EQ(ComboItems(combo), itemsBefore);
+        EXPECT_EQ(combo->currentIndex(), 1);
+    } else {
+        EXPECT_EQ(combo->currentIndex(), c.chosenAfter);
+        EXPECT_EQ(FigureTexts(*window.dialog), Default(c.templatesAfter[c.chosenAfter]).figures);
+        if (c.choose == 1) {
+            EXPECT_EQ(newTemplateName, QString());
+        }
+        if (c.choose == 2) {
+            EXPECT_EQ(newTemplateName, QString::fromStdString(Default(1).name));
+        }
+        // "Edit..." gives the keyboard to the name of the template shown.
+        if (c.choose == 0) {
+            EXPECT_EQ(window.dialog->focusWidget(), combo);
+            EXPECT_EQ(combo->lineEdit()->selectedText(), combo->currentText());
+        }
     }
     EXPECT_TRUE(window.dialog->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, RightClickTest,
-    ::testing::Values(MenuCase{"main_edit", false, 0}, MenuCase{"main_new", false, 1},
-                      MenuCase{"main_dublicate", false, 2}, MenuCase{"main_delete", false, 3},
-                      MenuCase{"main_escape", false, -1}, MenuCase{"dialog_edit", true, 0},
-                      MenuCase{"dialog_new", true, 1}, MenuCase{"dialog_dublicate", true, 2},
-                      MenuCase{"dialog_delete", true, 3}, MenuCase{"dialog_escape", true, -1}),
+    ::testing::Values(MenuCase{"main_edit", false, 0, {0, 1, 2}, 1},
+                      MenuCase{"main_new", false, 1, {0, 1, 2}, 1},
+                      MenuCase{"main_dublicate", false, 2, {0, 1, 2}, 1},
+                      MenuCase{"main_delete", false, 3, {0, 1, 2}, 1},
+                      MenuCase{"main_escape", false, -1, {0, 1, 2}, 1},
+                      MenuCase{"dialog_edit", true, 0, {0, 1, 2}, 1},
+                      MenuCase{"dialog_new_cancelled", true, 1, {0, 1, 2}, 1},
+                      MenuCase{"dialog_dublicate_cancelled", true, 2, {0, 1, 2}, 1},
+                      MenuCase{"dialog_delete", true, 3, {0, 2}, 0},
+                      MenuCase{"dialog_escape", true, -1, {0, 1, 2}, 1}),
     qvtest::RowTag());
 
 TEST_F(TemplateUiTest, RightClickGetsTheComboBoxHandlingBeforeTheMenu)
