@@ -15,7 +15,7 @@
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/DataFiles.h"
-#include "storage/FileIo.h"
+#include "storage/FileReplace.h"
 #include "storage/Report.h"
 
 #include <QAbstractButton>

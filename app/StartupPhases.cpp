@@ -1,5 +1,7 @@
 #include "StartupPhases.h"
 
+#include "storage/FileRead.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -28,18 +30,15 @@ double BootClockMs()
 }
 
 // The process's start time, from /proc/self/stat (field 22, in clock ticks
-// since boot: a resolution of 10 ms). The time of main entry when unknown.
+// since boot: a resolution of 10 ms), read as every file is, by storage. The
+// time of main entry when unknown.
 double ProcessStartMs()
 {
-    std::FILE* f = std::fopen("/proc/self/stat", "r");
-    if (!f)
+    std::string text;
+    if (storage::ReadFileBytes("/proc/self/stat", text, 1023) != storage::ReadOutcome::Ok)
         return BootClockMs();
-    char buf[1024] = {};
-    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    buf[n] = '\0';
     // The fields after the command name, which may hold spaces, in parentheses.
-    const char* p = std::strrchr(buf, ')');
+    const char* p = std::strrchr(text.c_str(), ')');
     unsigned long long ticks = 0;
     if (!p || std::sscanf(p + 2,
                           "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d "

@@ -1,6 +1,8 @@
 #include "storage/DataFiles.h"
 
-#include "storage/FileIo.h"
+#include "storage/FileRead.h"
+#include "storage/FileReplace.h"
+#include "storage/IntText.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,6 +1,8 @@
 #include "storage/Report.h"
 
-#include "storage/FileIo.h"
+#include "storage/FileAppend.h"
+#include "storage/FileRead.h"
+#include "storage/FileReplace.h"
 
 #include <iomanip>
 #include <locale>

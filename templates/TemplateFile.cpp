@@ -1,6 +1,8 @@
 #include "templates/TemplateFile.h"
 
-#include "storage/FileIo.h"
+#include "storage/FileRead.h"
+#include "storage/FileReplace.h"
+#include "storage/IntText.h"
 
 namespace tmpl {
 

@@ -1,6 +1,9 @@
 #include "templates/TemplateSession.h"
 
-#include "storage/FileIo.h"
+#include "storage/FileCreate.h"
+#include "storage/FileRead.h"
+#include "storage/FileReplace.h"
+#include "storage/IntText.h"
 
 namespace tmpl {
 

@@ -8,7 +8,7 @@
 // beside the file, so nothing the trader typed is lost.
 #pragma once
 
-#include "storage/FileIo.h"
+#include "storage/FolderLock.h"
 #include "templates/TemplateFile.h"
 
 #include <chrono>

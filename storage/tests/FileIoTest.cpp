@@ -1,6 +1,10 @@
 // The file primitives: what is read, what a replacement does to links and
 // write-protected files, and the permission bits of new files.
-#include "storage/FileIo.h"
+#include "storage/FileCreate.h"
+#include "storage/FileRead.h"
+#include "storage/FileReplace.h"
+#include "storage/FileWrite.h"
+#include "storage/FolderLock.h"
 
 #include "RowTag.h"
 #include "TestFiles.h"

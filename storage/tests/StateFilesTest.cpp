@@ -1,7 +1,8 @@
 // "pos.dat" and "data.dat": byte layouts written, values read back, and the
 // defaults and failures.
 #include "storage/DataFiles.h"
-#include "storage/FileIo.h"
+#include "storage/FileReplace.h"
+#include "storage/FileWrite.h"
 
 #include "RowTag.h"
 #include "TestFiles.h"

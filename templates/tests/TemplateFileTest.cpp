@@ -1,7 +1,7 @@
 // "template.dat": splitting, loading, saving, and the close-time rules that
 // keep a file the run could not use.
 #include "templates/TemplateFile.h"
-#include "storage/FileIo.h"
+#include "storage/FolderLock.h"
 #include "templates/TemplateSession.h"
 
 #include "RowTag.h"
