@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -153,8 +154,33 @@ void CPanelDock::ShowPanel(const ScreenRect& r, const ScreenRect& desktop)
     // still marked minimised, it would take the owner back down with it.
     m_pPanel->setWindowState(m_pPanel->windowState() & ~Qt::WindowMinimized);
     m_pPanel->show();
-    if (devicePixels)
-        PlaceInDevicePixels(r.Width(), desktop);
+    if (!devicePixels)
+        return;
+    if (PlaceInDevicePixels(r.Width(), desktop))
+        m_nDockTriesLeft = 0;
+    else
+        DockAgainSoon();
+}
+
+void CPanelDock::DockAgainSoon()
+{
+    // Every 50 ms for up to 10 s: long enough for any drawing of a window
+    // manager's, on a loaded machine too.
+    constexpr int kIntervalMs = 50;
+    constexpr int kTries = 200;
+    if (m_bDockAgainWaiting)
+        return;
+    if (m_nDockTriesLeft <= 0)
+        m_nDockTriesLeft = kTries;
+    --m_nDockTriesLeft;
+    if (m_nDockTriesLeft <= 0)
+        return; // docked in Qt's pixels it stays
+    m_bDockAgainWaiting = true;
+    QTimer::singleShot(kIntervalMs, this, [this] {
+        m_bDockAgainWaiting = false;
+        if (!m_bPanelHidden && m_window.isVisible() && !m_window.isMinimized())
+            DockSettingPanel();
+    });
 }
 
 void CPanelDock::ShowPanelInWindow()

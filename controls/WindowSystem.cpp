@@ -188,6 +188,17 @@ std::optional<QRect> FrameGeometry(QWidget* window)
     const int y = t->dst_y;
     std::free(g);
     std::free(t);
+    if (const QWindow* handle = window->windowHandle()) {
+        // Qt's place of the window is the one the window manager last told
+        // (or the X server gave); in Qt's pixels, so within a device pixel
+        // per unit of the scale factor.
+        const qreal dpr = handle->devicePixelRatio();
+        const QPoint told = handle->geometry().topLeft();
+        const long slack = std::lround(std::ceil(dpr));
+        if (std::abs(x - std::lround(told.x() * dpr)) > slack ||
+            std::abs(y - std::lround(told.y() * dpr)) > slack)
+            return std::nullopt;
+    }
     int left = 0, right = 0, top = 0, bottom = 0;
     if (extents.size() >= 4) {
         left = static_cast<int>(extents[0]);

@@ -74,7 +74,12 @@ void ResetDesktopForTesting();
 // The window's outer rectangle on the screen, its frame included, in device
 // pixels: the client area as the X server has it plus the frame extents the
 // window manager announces (or, without them, Qt's frame margins scaled).
-// Nothing unless windows are placed in DevicePixels.
+// Nothing unless windows are placed in DevicePixels, and nothing while the
+// window manager is moving the frame on its own: openbox draws minimising
+// and restoring as the frame shrinking to and growing from the bottom of the
+// screen, which takes the client area with it, away from where the window
+// manager last said the window is (Qt's geometry); it is the place again
+// once the drawing is over.
 std::optional<QRect> NativeFrameGeometry(QWidget* window);
 
 // Moves and sizes a frameless top-level window to `rect` in device pixels,
