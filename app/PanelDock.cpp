@@ -186,7 +186,8 @@ void CPanelDock::DockAgainSoon()
 void CPanelDock::ShowPanelInWindow()
 {
     const int panelWidth = m_pPanel->width();
-    m_window.setFixedSize(m_windowSize.width() + panelWidth, m_windowSize.height());
+    controls::SetDesignedSize(&m_window,
+                              QSize(m_windowSize.width() + panelWidth, m_windowSize.height()));
     // As tall as the window; the panel lays its fields out to that height.
     m_pPanel->setFixedSize(panelWidth, m_windowSize.height());
     m_pPanel->move(m_windowSize.width(), 0);
@@ -199,7 +200,7 @@ void CPanelDock::HidePanel()
         return;
     m_pPanel->hide();
     if (m_bEmbedded)
-        m_window.setFixedSize(m_windowSize);
+        controls::SetDesignedSize(&m_window, m_windowSize);
 }
 
 bool CPanelDock::PlaceInDevicePixels(int panelWidth, const ScreenRect& desktop)

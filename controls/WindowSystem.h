@@ -88,6 +88,18 @@ std::optional<QRect> NativeFrameGeometry(QWidget* window);
 // DevicePixels.
 bool SetNativeGeometry(QWidget* window, const QRect& rect);
 
+// The size a window of ours is made at, its caption bar included. Where the
+// program draws the captions (DrawsOwnCaptions: Wayland) the compositor may
+// make any window maximised or full screen, and ends a program whose window
+// then does not take the size it gives: such a window takes any size from
+// this one up while it is in one of those states, its controls staying where
+// they are and its caption spanning it, and this size again in no such state
+// (a size the compositor proposes then, as for a tiled window or one resized
+// with the compositor's keys, it may decline). Elsewhere the window has this
+// size and no other, which the window manager is told (IsFixedSize). A
+// control (not a window) always has this size and no other.
+void SetDesignedSize(QWidget* window, const QSize& size);
+
 // --- What the window manager is told -----------------------------------------
 
 // A window whose minimum and maximum sizes are the same.
