@@ -10,6 +10,7 @@ packages=(
     librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation locales
+    fonts-dejavu-core fonts-noto-mono
     xvfb xauth x11-utils
     openbox xfwm4 mutter
     weston qt6-wayland
