@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #if QV_HAVE_X11
@@ -192,12 +193,15 @@ std::optional<QRect> FrameGeometry(QWidget* window)
     if (const QWindow* handle = window->windowHandle()) {
         // Qt's place of the window is the one the window manager last told
         // (or the X server gave); in Qt's pixels, so within a device pixel
-        // per unit of the scale factor.
+        // per unit of the scale factor. Qt scales a place from its screen's
+        // corner, which it keeps in device pixels.
         const qreal dpr = handle->devicePixelRatio();
         const QPoint told = handle->geometry().topLeft();
+        const QPoint corner = handle->screen() ? handle->screen()->geometry().topLeft() : QPoint();
+        const auto device = [dpr](int v, int from) { return from + std::lround((v - from) * dpr); };
         const long slack = std::lround(std::ceil(dpr));
-        if (std::abs(x - std::lround(told.x() * dpr)) > slack ||
-            std::abs(y - std::lround(told.y() * dpr)) > slack)
+        if (std::abs(x - device(told.x(), corner.x())) > slack ||
+            std::abs(y - device(told.y(), corner.y())) > slack)
             return std::nullopt;
     }
     int left = 0, right = 0, top = 0, bottom = 0;
