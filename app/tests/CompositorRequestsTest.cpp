@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -195,6 +196,11 @@ TEST_P(BoxStateTest, BoxTakesTheStateAndIsAnswered)
     guitest::AnswerNextModal(
         [&](QWidget* window) {
             seen = true;
+            // A check that fails leaves no box open for the test to wait on.
+            const auto answerAnyway = qScopeGuard([window] {
+                if (auto* d = qobject_cast<QDialog*>(window); d && d->isVisible())
+                    d->reject();
+            });
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kSettleMs));
             ASSERT_TRUE(Active(window));
             const auto* bar = window->findChild<controls::CCaptionBar*>();

@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -331,6 +332,11 @@ TEST_P(OwnCaptionBoxTest, OffersTheCloseBoxAloneWhichAnswersAsEscape)
     std::unique_ptr<UnexpectedModalGuard> guard;
     guitest::AnswerNextModal([&](QWidget* window) {
         seen = true;
+        // A check that fails leaves no box open for the test to wait on.
+        const auto answerAnyway = qScopeGuard([window] {
+            if (auto* d = qobject_cast<QDialog*>(window); d && d->isVisible())
+                d->reject();
+        });
         const auto* bar = window->findChild<controls::CCaptionBar*>();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->ShownTitle(), GetParam().okCancel ? "Save info" : "BUY Error");
