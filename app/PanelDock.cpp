@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -153,14 +154,40 @@ void CPanelDock::ShowPanel(const ScreenRect& r, const ScreenRect& desktop)
     // still marked minimised, it would take the owner back down with it.
     m_pPanel->setWindowState(m_pPanel->windowState() & ~Qt::WindowMinimized);
     m_pPanel->show();
-    if (devicePixels)
-        PlaceInDevicePixels(r.Width(), desktop);
+    if (!devicePixels)
+        return;
+    if (PlaceInDevicePixels(r.Width(), desktop))
+        m_nDockTriesLeft = 0;
+    else
+        DockAgainSoon();
+}
+
+void CPanelDock::DockAgainSoon()
+{
+    // Every 50 ms for up to 10 s: long enough for any drawing of a window
+    // manager's, on a loaded machine too.
+    constexpr int kIntervalMs = 50;
+    constexpr int kTries = 200;
+    if (m_bDockAgainWaiting)
+        return;
+    if (m_nDockTriesLeft <= 0)
+        m_nDockTriesLeft = kTries;
+    --m_nDockTriesLeft;
+    if (m_nDockTriesLeft <= 0)
+        return; // docked in Qt's pixels it stays
+    m_bDockAgainWaiting = true;
+    QTimer::singleShot(kIntervalMs, this, [this] {
+        m_bDockAgainWaiting = false;
+        if (!m_bPanelHidden && m_window.isVisible() && !m_window.isMinimized())
+            DockSettingPanel();
+    });
 }
 
 void CPanelDock::ShowPanelInWindow()
 {
     const int panelWidth = m_pPanel->width();
-    m_window.setFixedSize(m_windowSize.width() + panelWidth, m_windowSize.height());
+    controls::SetDesignedSize(&m_window,
+                              QSize(m_windowSize.width() + panelWidth, m_windowSize.height()));
     // As tall as the window; the panel lays its fields out to that height.
     m_pPanel->setFixedSize(panelWidth, m_windowSize.height());
     m_pPanel->move(m_windowSize.width(), 0);
@@ -173,7 +200,7 @@ void CPanelDock::HidePanel()
         return;
     m_pPanel->hide();
     if (m_bEmbedded)
-        m_window.setFixedSize(m_windowSize);
+        controls::SetDesignedSize(&m_window, m_windowSize);
 }
 
 bool CPanelDock::PlaceInDevicePixels(int panelWidth, const ScreenRect& desktop)

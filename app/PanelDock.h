@@ -84,6 +84,10 @@ class CPanelDock : public QObject {
     // The same rule as in Qt's pixels, against the window's frame in device
     // pixels. False when the window system gave no such frame.
     bool PlaceInDevicePixels(int panelWidth, const ScreenRect& desktop);
+    // The window manager gave no frame in device pixels just now (it may be
+    // drawing the window's restore): the panel is docked again a little
+    // later, a number of times, until it gives one.
+    void DockAgainSoon();
 
     controls::CDialog& m_window;
     controls::CDialog* m_pPanel = nullptr;
@@ -105,6 +109,10 @@ class CPanelDock : public QObject {
     // The panel is part of the window; the window's designed size without it.
     bool m_bEmbedded = false;
     QSize m_windowSize;
+    // Tries left to dock the panel in device pixels (DockAgainSoon), and
+    // whether one is waiting.
+    int m_nDockTriesLeft = 0;
+    bool m_bDockAgainWaiting = false;
 };
 
 } // namespace app

@@ -143,6 +143,10 @@ bool CCaptionBar::eventFilter(QObject* watched, QEvent* event)
         setAccessibleName(window()->windowTitle());
         update();
     }
+    // Across the whole window, whatever its width: grown by the panel, or
+    // given a larger size by the compositor.
+    if (watched == window() && event->type() == QEvent::Resize && width() != window()->width())
+        setGeometry(0, 0, window()->width(), height());
     return QWidget::eventFilter(watched, event);
 }
 

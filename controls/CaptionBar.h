@@ -8,10 +8,10 @@ class QToolButton;
 
 namespace controls {
 
-// Across the top of a window, inside it: the window's title, whole wherever
-// it fits, and the minimise and close buttons the window's flags offer. A
-// fixed-size window is never offered a maximise button. Dragging the bar
-// moves the window.
+// Across the top of a window, inside it and as wide as it: the window's
+// title, whole wherever it fits, and the minimise and close buttons the
+// window's flags offer. A fixed-size window is never offered a maximise
+// button. Dragging the bar moves the window.
 class CCaptionBar : public QWidget {
     Q_OBJECT
   public:

@@ -98,7 +98,7 @@ void CDialog::Build()
         all.push_back(w);
         NameControl(c, w);
     }
-    setFixedSize(m_units.X(t.cx), m_units.Y(t.cy) + m_nCaptionHeight);
+    SetDesignedSize(this, QSize(m_units.X(t.cx), m_units.Y(t.cy) + m_nCaptionHeight));
     FitButtonCaptions(captioned);
     // Three dialog units between a label and the field it names.
     FitLabels(labels, all, m_units.X(3));

@@ -1,6 +1,8 @@
 #include "WindowSystem.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #if QV_HAVE_X11
@@ -188,6 +190,20 @@ std::optional<QRect> FrameGeometry(QWidget* window)
     const int y = t->dst_y;
     std::free(g);
     std::free(t);
+    if (const QWindow* handle = window->windowHandle()) {
+        // Qt's place of the window is the one the window manager last told
+        // (or the X server gave); in Qt's pixels, so within a device pixel
+        // per unit of the scale factor. Qt scales a place from its screen's
+        // corner, which it keeps in device pixels.
+        const qreal dpr = handle->devicePixelRatio();
+        const QPoint told = handle->geometry().topLeft();
+        const QPoint corner = handle->screen() ? handle->screen()->geometry().topLeft() : QPoint();
+        const auto device = [dpr](int v, int from) { return from + std::lround((v - from) * dpr); };
+        const long slack = std::lround(std::ceil(dpr));
+        if (std::abs(x - device(told.x(), corner.x())) > slack ||
+            std::abs(y - device(told.y(), corner.y())) > slack)
+            return std::nullopt;
+    }
     int left = 0, right = 0, top = 0, bottom = 0;
     if (extents.size() >= 4) {
         left = static_cast<int>(extents[0]);
@@ -360,6 +376,60 @@ bool SetNativeGeometry(QWidget* window, const QRect& rect)
     h.winGravity = icccm::kGravityNorthWest;
     x11::SetNormalHintsAndGeometry(window, h, rect);
     return true;
+}
+
+namespace {
+// A window maximised or full screen takes the size the compositor gives it.
+bool InSizedState(const QWidget* window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+// Keeps a window at its designed size (its minimum) while it is in no state
+// that gives it another: back from maximised or full screen, Qt gives it the
+// size it had before (the panel may have closed since), and a compositor may
+// resize any window whose size is not fixed. A size it chose itself is no
+// fault in those states.
+class CDesignedSizeKeeper : public QObject {
+  public:
+    explicit CDesignedSizeKeeper(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("qv_designed_size"));
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) &&
+            !InSizedState(m_window) && m_window->size() != m_window->minimumSize())
+            m_window->resize(m_window->minimumSize());
+        return false;
+    }
+
+  private:
+    QWidget* m_window;
+};
+} // namespace
+
+void SetDesignedSize(QWidget* window, const QSize& size)
+{
+    if (!window->isWindow() || !DrawsOwnCaptions()) {
+        window->setFixedSize(size);
+        return;
+    }
+    // Qt's Wayland plugin gives the window the size the compositor asks for,
+    // held within the window's minimum and maximum: a maximum of the designed
+    // size would hold a maximised window to it, and the compositor ends a
+    // client whose maximised window is not the size it gave.
+    window->setMinimumSize(size);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!window->findChild<QObject*>(QStringLiteral("qv_designed_size"),
+                                     Qt::FindDirectChildrenOnly))
+        new CDesignedSizeKeeper(window);
+    if (!InSizedState(window))
+        window->resize(size);
 }
 
 // --- What the window manager is told ---------------------------------------------

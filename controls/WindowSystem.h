@@ -74,7 +74,12 @@ void ResetDesktopForTesting();
 // The window's outer rectangle on the screen, its frame included, in device
 // pixels: the client area as the X server has it plus the frame extents the
 // window manager announces (or, without them, Qt's frame margins scaled).
-// Nothing unless windows are placed in DevicePixels.
+// Nothing unless windows are placed in DevicePixels, and nothing while the
+// window manager is moving the frame on its own: openbox draws minimising
+// and restoring as the frame shrinking to and growing from the bottom of the
+// screen, which takes the client area with it, away from where the window
+// manager last said the window is (Qt's geometry); it is the place again
+// once the drawing is over.
 std::optional<QRect> NativeFrameGeometry(QWidget* window);
 
 // Moves and sizes a frameless top-level window to `rect` in device pixels,
@@ -82,6 +87,18 @@ std::optional<QRect> NativeFrameGeometry(QWidget* window);
 // hints until Qt next moves or sizes it). False unless windows are placed in
 // DevicePixels.
 bool SetNativeGeometry(QWidget* window, const QRect& rect);
+
+// The size a window of ours is made at, its caption bar included. Where the
+// program draws the captions (DrawsOwnCaptions: Wayland) the compositor may
+// make any window maximised or full screen, and ends a program whose window
+// then does not take the size it gives: such a window takes any size from
+// this one up while it is in one of those states, its controls staying where
+// they are and its caption spanning it, and this size again in no such state
+// (a size the compositor proposes then, as for a tiled window or one resized
+// with the compositor's keys, it may decline). Elsewhere the window has this
+// size and no other, which the window manager is told (IsFixedSize). A
+// control (not a window) always has this size and no other.
+void SetDesignedSize(QWidget* window, const QSize& size);
 
 // --- What the window manager is told -----------------------------------------
 

@@ -10,7 +10,9 @@ packages=(
     librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation locales
-    xvfb xauth
+    fonts-dejavu-core fonts-noto-mono
+    xvfb xauth x11-utils
+    openbox xfwm4 mutter
     weston qt6-wayland
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
     orca

@@ -17,9 +17,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+
+#include <memory>
 
 using namespace apptest;
 
@@ -99,9 +102,15 @@ TEST_F(PlacelessDesktopTest, PanelOpensInsideTheWindowWhichGrowsByItsWidth)
     EXPECT_EQ(FocusIn(&Dlg()), Button(calc::IDC_RESULT));
     EXPECT_EQ(Panel().geometry(), QRect(designed.width(), 0, panelWidth, designed.height()));
     EXPECT_EQ(SettledSize(), QSize(designed.width() + panelWidth, designed.height()));
-    EXPECT_TRUE(controls::IsFixedSize(&Dlg()));
+    // At least that size, and any larger one the compositor asks for.
+    EXPECT_EQ(Dlg().minimumSize(), QSize(designed.width() + panelWidth, designed.height()));
+    EXPECT_EQ(Dlg().maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_LE(Widget(calc::IDC_PROFIT_LOSS)->geometry().bottom(), Panel().height() - 1)
         << "the last field whole";
+    const auto* bar = Dlg().findChild<controls::CCaptionBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, Dlg().width(), bar->height()))
+        << "the caption spans the window, the panel's part too";
 
     Click(calc::IDC_MORE);
     EXPECT_FALSE(Panel().isVisible());
@@ -267,7 +276,12 @@ TEST_P(OwnCaptionTest, ShowsTheWholeTitleAndNoMaximise)
     EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(controls::IsFixedSize(w));
+    // Its designed size, or any larger one the compositor asks for: a window
+    // held to one size cannot be maximised, and the compositor would end the
+    // program.
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(bar->width(), w->width()) << "the caption spans the window";
     // On the compositor: Qt draws no decoration of its own around the window.
     EXPECT_EQ(w->windowHandle()->frameMargins(), QMargins());
 
@@ -297,6 +311,77 @@ TEST_P(OwnCaptionTest, ShowsTheWholeTitleAndNoMaximise)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OwnCaptionTest, ::testing::ValuesIn(kFixedWindows),
+                         qvtest::RowTag());
+
+// A message box draws its own caption too, with the close box alone: no
+// maximise, and no minimise, which a desktop without a task bar could not
+// undo while the calculator waits for the box. The close box answers as
+// Escape does.
+struct BoxCase {
+    const char* tag;
+    bool okCancel; // the "Save info" preview; else an OK-only box
+};
+
+class OwnCaptionBoxTest : public PlacelessDesktopTest,
+                          public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(OwnCaptionBoxTest, OffersTheCloseBoxAloneWhichAnswersAsEscape)
+{
+    StartShown();
+    bool seen = false;
+    std::unique_ptr<UnexpectedModalGuard> guard;
+    guitest::AnswerNextModal([&](QWidget* window) {
+        seen = true;
+        // A check that fails leaves no box open for the test to wait on.
+        const auto answerAnyway = qScopeGuard([window] {
+            if (auto* d = qobject_cast<QDialog*>(window); d && d->isVisible())
+                d->reject();
+        });
+        const auto* bar = window->findChild<controls::CCaptionBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->ShownTitle(), GetParam().okCancel ? "Save info" : "BUY Error");
+        QStringList offered;
+        for (const QToolButton* b : bar->findChildren<QToolButton*>())
+            offered << b->accessibleName();
+        EXPECT_EQ(offered, QStringList{QStringLiteral("Close")});
+        EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, window->width(), bar->height()));
+        EXPECT_EQ(window->minimumSize(), window->size());
+        EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        // The box's buttons below the caption, whole.
+        for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (b->parentWidget() == bar)
+                continue;
+            const QRect r(b->mapTo(window, QPoint(0, 0)), b->size());
+            EXPECT_GE(r.top(), bar->height()) << b->text().toStdString();
+            EXPECT_TRUE(window->rect().contains(r)) << b->text().toStdString();
+        }
+        auto* close = bar->findChild<QToolButton*>(QStringLiteral("Close"));
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+        if (GetParam().okCancel)
+            guard = std::make_unique<UnexpectedModalGuard>(); // no save dialog may follow
+    });
+    if (GetParam().okCancel) {
+        Click(calc::IDC_SAVE);
+        ASSERT_NE(guard, nullptr);
+        EXPECT_FALSE(guard->Opened()) << "the close box answered OK";
+    } else {
+        Dlg().MessageBoxOk("The take profit is below the open price", "BUY Error");
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // On the compositor the calculator has the keyboard again (the offscreen
+    // platform gives it back to no window).
+    if (OnWayland()) {
+        EXPECT_TRUE(BecomesActive(&Dlg()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OwnCaptionBoxTest,
+                         ::testing::Values(BoxCase{"ok_only", false},
+                                           BoxCase{"save_info_ok_cancel", true}),
                          qvtest::RowTag());
 
 // Minimised from its own caption and shown again, the window comes back with

@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include <ctime>
+#include <map>
 
 using namespace apptest;
 
@@ -336,9 +337,45 @@ TEST_P(BoxLookTest, ReportPreviewIsShownAsColumnsInFixedPitch)
         const QString text = label->text();
         const QFontInfo info(label->font());
         if (columns) {
-            EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
             EXPECT_EQ(label->font().family(),
                       QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+            // What the eye takes for fixed pitch, whatever fontconfig calls
+            // the face: every character of the report as wide as any other,
+            // and the columns lined up, as a text editor shows the file: a
+            // cell after a tab that starts at the same character column (tab
+            // stops every eight characters) starts at the same place on
+            // every line.
+            const QFontMetricsF pitch(label->font());
+            const qreal advance = pitch.horizontalAdvance(QLatin1Char('x'));
+            for (const QChar ch : text) {
+                if (ch == QLatin1Char('\t') || ch == QLatin1Char('\n') || ch == QLatin1Char('\r'))
+                    continue;
+                EXPECT_EQ(pitch.horizontalAdvance(ch), advance)
+                    << "'" << QString(ch).toStdString() << "' in " << info.family().toStdString();
+            }
+            const QFontMetrics lines(label->font());
+            std::map<int, int> startOfColumn;
+            for (const QString& line : text.split(QLatin1Char('\n'))) {
+                int column = 0;
+                for (int i = 0; i < line.size(); ++i) {
+                    if (line[i] != QLatin1Char('\t')) {
+                        ++column;
+                        continue;
+                    }
+                    column = (column / 8 + 1) * 8;
+                    // Where the next character starts, as the label draws it.
+                    const QString upTo = line.left(i + 1) + QLatin1Char('x');
+                    const int x = lines.boundingRect(QRect(0, 0, 100000, 1000), Qt::TextExpandTabs,
+                                                     upTo).width() -
+                                  lines.horizontalAdvance(QLatin1Char('x'));
+                    const auto [first, inserted] = startOfColumn.emplace(column, x);
+                    if (!inserted) {
+                        EXPECT_NEAR(x, first->second, 1)
+                            << "column " << column << " of \"" << line.toStdString() << "\"";
+                    }
+                }
+            }
+            EXPECT_GE(startOfColumn.size(), 2u) << "the report has columns";
             // No line wraps: the label holds the longest line, and its text
             // takes no more lines at the label's width than it has.
             const QFontMetrics fm(label->font());

@@ -65,7 +65,10 @@ for _ in $(seq 100); do
 done
 [ -S "$runtime/$socket" ] || { echo "weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
 
+# The program may type on weston's keyboard and work its mouse, as a person
+# would, through the X display weston runs on (QV_WESTON_X11_DISPLAY).
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+    QV_WESTON_X11_DISPLAY="$display" \
     timeout --kill-after=10 150 "$@"
 status=$?
 [ "$status" -ne 0 ] && { echo "--- weston's log:" >&2; tail -n 30 "$runtime/weston.log" >&2; }

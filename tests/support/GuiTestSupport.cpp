@@ -66,6 +66,9 @@ QString MessageBoxText(QWidget* modal)
 {
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         return box->text();
+    // A box inside a window of the program's own (where it draws the captions).
+    if (auto* box = modal->findChild<QMessageBox*>())
+        return box->text();
     return {};
 }
 
