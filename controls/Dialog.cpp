@@ -1,6 +1,5 @@
 #include "Dialog.h"
 
-#include "Accessibility.h"
 #include "CaptionBar.h"
 #include "ComboBox.h"
 #include "DialogUnits.h"
@@ -8,6 +7,7 @@
 #include "PushLike.h"
 #include "Utf8.h"
 #include "WindowSystem.h"
+#include "accessible/Accessibility.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>

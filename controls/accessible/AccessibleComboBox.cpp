@@ -1,7 +1,7 @@
 #include "AccessibleComboBox.h"
 
 #include "Accessibility.h"
-#include "ComboBox.h"
+#include "controls/ComboBox.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

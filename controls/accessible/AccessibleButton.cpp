@@ -1,7 +1,7 @@
 #include "AccessibleButton.h"
 
 #include "Accessibility.h"
-#include "Dialog.h"
+#include "controls/Dialog.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "AccessibleEdit.h"
 
 #include "Accessibility.h"
-#include "Edit.h"
+#include "controls/Edit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
