@@ -264,6 +264,10 @@ QString CAccessibleEdit::attributes(int offset, int* startOffset, int* endOffset
 void CAccessibleEdit::replaceText(int startOffset, int endOffset, const QString& text)
 {
     QLineEdit* e = Edit();
+    // A read-only field takes none (a line edit takes what an input method
+    // commits even then).
+    if (e->isReadOnly())
+        return;
     const int n = static_cast<int>(e->text().size());
     startOffset = std::clamp(startOffset, 0, n);
     endOffset = std::clamp(endOffset < 0 ? n : endOffset, startOffset, n);
