@@ -147,6 +147,7 @@ QString CAccessibleEdit::text(int startOffset, int endOffset) const
     return t.mid(startOffset, endOffset - startOffset);
 }
 
+// AS QT (the word, sentence or line at an offset), with the MEND 3 lines.
 QString CAccessibleEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                       int* startOffset, int* endOffset) const
 {
@@ -272,7 +273,7 @@ void CAccessibleEdit::replaceText(int startOffset, int endOffset, const QString&
     startOffset = std::clamp(startOffset, 0, n);
     endOffset = std::clamp(endOffset < 0 ? n : endOffset, startOffset, n);
     // Committed as an input method commits text: the field takes it as the
-    // user's input (or refuses it, read-only or by its checks).
+    // user's input (or refuses it by its checks).
     e->deselect();
     e->setCursorPosition(startOffset);
     QInputMethodEvent commit;
