@@ -6,12 +6,12 @@
 #include "Variant.h"
 
 #include "controls/AboutDlg.h"
-#include "controls/AccessibleButton.h"
 #include "controls/DialogUnits.h"
 #include "controls/MessageBox.h"
 #include "controls/PushLike.h"
 #include "controls/Utf8.h"
 #include "controls/WindowSystem.h"
+#include "controls/accessible/AccessibleButton.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/DataFiles.h"

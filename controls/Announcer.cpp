@@ -1,6 +1,6 @@
 #include "Announcer.h"
 
-#include "Accessibility.h"
+#include "accessible/Accessibility.h"
 
 #include <QAccessibleWidget>
 

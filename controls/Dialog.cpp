@@ -1,6 +1,5 @@
 #include "Dialog.h"
 
-#include "Accessibility.h"
 #include "CaptionBar.h"
 #include "ComboBox.h"
 #include "DialogUnits.h"
@@ -8,6 +7,8 @@
 #include "PushLike.h"
 #include "Utf8.h"
 #include "WindowSystem.h"
+#include "accessible/Accessibility.h"
+#include "accessible/AccessibleButton.h"
 #include "res/Icons.h"
 
 #include <QAbstractButton>
@@ -25,10 +26,26 @@
 
 namespace controls {
 
+namespace {
+// The push buttons of the program's windows answer assistive technology with
+// CAccessibleButton, whose every action is a click; those of Qt's own windows
+// (message boxes, the file dialog) keep Qt's interface.
+QAccessibleInterface* DialogButtonFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QPushButton"))
+        return nullptr;
+    auto* button = qobject_cast<QPushButton*>(object);
+    if (!button || !qobject_cast<CDialog*>(button->window()))
+        return nullptr;
+    return new CAccessibleButton(button);
+}
+} // namespace
+
 CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent), m_templateId(templateId)
 {
     // What assistive technology is told of the window's controls.
     InstallAccessibility();
+    InstallFactoryOnce(&DialogButtonFactory);
 }
 
 CDialog::~CDialog() = default;

@@ -1,7 +1,7 @@
 #include "Link.h"
 
-#include "AccessibleLink.h"
 #include "Utf8.h"
+#include "accessible/AccessibleLink.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -717,6 +718,44 @@ TEST_F(EditFieldTest, ListChoiceIsTakenWhole)
     QTest::keyClicks(combo, QStringLiteral("9|"));
     EXPECT_EQ(controls::Ss(e->text()), controls::Ss(wide));
 }
+
+// Text put in over the accessibility bus is the user's own input, as an input
+// method's is: the field's checks apply, and a read-only field takes none.
+struct BusEditCase {
+    const char* tag;
+    bool readOnly;
+    const char* inserted; // at the start of "1.08450"
+    const char* after;
+};
+
+void PrintTo(const BusEditCase& c, std::ostream* os)
+{
+    *os << c.tag;
+}
+
+class BusEditTest : public EditFieldTest, public ::testing::WithParamInterface<BusEditCase> {};
+
+TEST_P(BusEditTest, TextFromTheBusIsTypedInput)
+{
+    const BusEditCase& c = GetParam();
+    controls::CEdit* e = Edit(calc::IDC_LOSS); // scrolls: a longer figure fits
+    ASSERT_NE(e, nullptr);
+    m_dlg->SetDlgItemText(calc::IDC_LOSS, "1.08450");
+    e->SetRefusedChars(QStringLiteral("|"));
+    e->setReadOnly(c.readOnly);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->editableTextInterface(), nullptr);
+    iface->editableTextInterface()->insertText(0, QString::fromLatin1(c.inserted));
+    EXPECT_EQ(m_dlg->GetDlgItemText(calc::IDC_LOSS), c.after);
+}
+
+const BusEditCase kBusEdits[] = {
+    {"figure_taken", false, "9", "91.08450"},
+    {"refused_character_dropped", false, "|", "1.08450"},
+    {"read_only_field_takes_nothing", true, "9", "1.08450"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, BusEditTest, ::testing::ValuesIn(kBusEdits), qvtest::RowTag());
 
 // Program text wider than a field that does not scroll (or is read-only) is
 // shown whole in a smaller size, with the text as the tooltip, but never below

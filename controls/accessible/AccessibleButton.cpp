@@ -1,8 +1,5 @@
 #include "AccessibleButton.h"
 
-#include "Accessibility.h"
-#include "Dialog.h"
-
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeySequence>
@@ -14,8 +11,9 @@ namespace {
 
 constexpr const char* kCheckedProperty = "accessibleChecked";
 
-// Watches the window a button shows and hides, and tells assistive
-// technology when the button's expanded state changes with it.
+// OWN: ">>" reported as expandable (SetAccessibleExpands). Watches the window
+// a button shows and hides, and tells assistive technology when the button's
+// expanded state changes with it.
 class ExpandedWindow : public QObject {
   public:
     ExpandedWindow(QAbstractButton* button, QWidget* window) : QObject(button), m_window(window)
@@ -52,6 +50,7 @@ const ExpandedWindow* ExpandsOf(const QAbstractButton* button)
 
 } // namespace
 
+// AS QT: QAccessibleButton, without its controlling signal.
 CAccessibleButton::CAccessibleButton(QAbstractButton* button)
     : QAccessibleWidget(button, QAccessible::Button)
 {
@@ -62,25 +61,30 @@ QAbstractButton* CAccessibleButton::Button() const
     return static_cast<QAbstractButton*>(object());
 }
 
+// AS QT: QAccessibleButton::role (no button here has a menu), with an OWN line.
 QAccessible::Role CAccessibleButton::role() const
 {
     const QAbstractButton* b = Button();
     if (b->isCheckable())
         return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
-    // A setting switched on and off is a toggle; of the roles Qt gives assistive
+    // OWN: a setting switched on and off is a toggle; of the roles Qt gives assistive
     // technology, the check box is the one whose checked state is read out.
     if (b->property(kCheckedProperty).isValid())
         return QAccessible::CheckBox;
     return QAccessible::Button;
 }
 
+// AS QT: QAccessibleButton::state, with the OWN lines of "Top" (a toggle) and
+// ">>" (expandable).
 QAccessible::State CAccessibleButton::state() const
 {
     QAccessible::State st = QAccessibleWidget::state();
     const QAbstractButton* b = Button();
+    // OWN: "Top" is checkable and checked as its setting says.
     const QVariant setting = b->property(kCheckedProperty);
     st.checkable = b->isCheckable() || setting.isValid();
     st.checked = b->isCheckable() ? b->isChecked() : setting.toBool();
+    // OWN: ">>" is expanded while the panel is shown.
     if (const ExpandedWindow* expands = ExpandsOf(b)) {
         st.expandable = true;
         st.expanded = expands->Expanded();
@@ -92,6 +96,8 @@ QAccessible::State CAccessibleButton::state() const
     return st;
 }
 
+// AS QT: QAccessibleButton::text, except that a default button's accelerator
+// is its mnemonic too (Qt gives it "Enter").
 QString CAccessibleButton::text(QAccessible::Text t) const
 {
     const QAbstractButton* b = Button();
@@ -114,8 +120,8 @@ QStringList CAccessibleButton::actionNames() const
 {
     QStringList names;
     if (widget()->isEnabled()) {
-        // "Press" for every button; a checkable one keeps "Toggle" too, and
-        // both run the click.
+        // MEND 1: "Press" for every button (Qt offers a checkable one only
+        // "Toggle"); a checkable one keeps "Toggle" too, and both run the click.
         names << pressAction();
         if (Button()->isCheckable())
             names << toggleAction();
@@ -126,6 +132,9 @@ QStringList CAccessibleButton::actionNames() const
 
 void CAccessibleButton::doAction(const QString& actionName)
 {
+    // MEND 1: Toggle clicks as Press does (Qt's toggle() flips the check and
+    // emits no click). Qt's Press is animateClick(), a click 100 ms later;
+    // this one is queued, with no animation.
     if (actionName == pressAction() || actionName == toggleAction()) {
         // The click runs from the event loop once this call has returned: a
         // click that opens a message box or dialog runs its modal loop there,
@@ -147,6 +156,8 @@ void CAccessibleButton::doAction(const QString& actionName)
     QAccessibleWidget::doAction(actionName);
 }
 
+// AS QT: QAccessibleButton::keyBindingsForAction, from the mnemonic (Qt's
+// from the button's shortcut, which its mnemonic sets).
 QStringList CAccessibleButton::keyBindingsForAction(const QString& actionName) const
 {
     if (actionName == pressAction()) {
@@ -157,6 +168,7 @@ QStringList CAccessibleButton::keyBindingsForAction(const QString& actionName) c
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
+// OWN
 void SetAccessibleChecked(QAbstractButton* button, bool on)
 {
     const QVariant before = button->property(kCheckedProperty);
@@ -169,27 +181,11 @@ void SetAccessibleChecked(QAbstractButton* button, bool on)
     }
 }
 
+// OWN
 void SetAccessibleExpands(QAbstractButton* button, QWidget* window)
 {
     if (!ExpandsOf(button))
         new ExpandedWindow(button, window);
-}
-
-namespace {
-QAccessibleInterface* ButtonFactory(const QString& className, QObject* object)
-{
-    if (className != QLatin1String("QPushButton"))
-        return nullptr;
-    auto* button = qobject_cast<QPushButton*>(object);
-    if (!button || !qobject_cast<CDialog*>(button->window()))
-        return nullptr;
-    return new CAccessibleButton(button);
-}
-} // namespace
-
-void InstallAccessibleButtons()
-{
-    InstallFactoryOnce(&ButtonFactory);
 }
 
 } // namespace controls

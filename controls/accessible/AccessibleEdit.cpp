@@ -1,7 +1,7 @@
 #include "AccessibleEdit.h"
 
 #include "Accessibility.h"
-#include "Edit.h"
+#include "controls/Edit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +15,7 @@
 
 namespace controls {
 
+// AS QT: QAccessibleLineEdit, without its controlling signals.
 CAccessibleEdit::CAccessibleEdit(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
 {
@@ -31,6 +32,7 @@ QString CAccessibleEdit::Shown() const
     return e->echoMode() == QLineEdit::Normal ? e->text() : e->displayText();
 }
 
+// AS QT
 void* CAccessibleEdit::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
@@ -40,6 +42,8 @@ void* CAccessibleEdit::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+// AS QT: QAccessibleLineEdit::state, except that a read-only field is not
+// also editable.
 QAccessible::State CAccessibleEdit::state() const
 {
     QAccessible::State st = QAccessibleWidget::state();
@@ -53,6 +57,7 @@ QAccessible::State CAccessibleEdit::state() const
     return st;
 }
 
+// AS QT: QAccessibleLineEdit::text, with the OWN name of a combo box's edit part.
 QString CAccessibleEdit::text(QAccessible::Text t) const
 {
     const QLineEdit* e = Edit();
@@ -60,7 +65,7 @@ QString CAccessibleEdit::text(QAccessible::Text t) const
     if (t == QAccessible::Value && e->echoMode() != QLineEdit::NoEcho) {
         s = Shown();
     } else if (t == QAccessible::Name && e->accessibleName().isEmpty()) {
-        // The edit part of a combo box goes by the combo box's name.
+        // OWN: the edit part of a combo box goes by the combo box's name.
         if (const auto* combo = qobject_cast<const QComboBox*>(e->parentWidget());
             combo && combo->lineEdit() == e)
             s = combo->accessibleName();
@@ -72,6 +77,8 @@ QString CAccessibleEdit::text(QAccessible::Text t) const
     return s;
 }
 
+// MEND 6: a new value is typed input too (Qt's setText takes it past the
+// field's rules).
 void CAccessibleEdit::setText(QAccessible::Text t, const QString& text)
 {
     if (t == QAccessible::Value)
@@ -81,6 +88,8 @@ void CAccessibleEdit::setText(QAccessible::Text t, const QString& text)
 }
 
 // --- Text ----------------------------------------------------------------------
+// AS QT from here to textAtOffset: QAccessibleLineEdit's selection and caret
+// (a selection asked for out of range is clamped to the text).
 
 void CAccessibleEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
@@ -128,6 +137,7 @@ void CAccessibleEdit::setCursorPosition(int position)
     Edit()->setCursorPosition(position);
 }
 
+// AS QT, but read as shown for a password too (Qt gives nothing).
 QString CAccessibleEdit::text(int startOffset, int endOffset) const
 {
     const QString t = Shown();
@@ -137,6 +147,7 @@ QString CAccessibleEdit::text(int startOffset, int endOffset) const
     return t.mid(startOffset, endOffset - startOffset);
 }
 
+// AS QT (the word, sentence or line at an offset), with the MEND 3 lines.
 QString CAccessibleEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                       int* startOffset, int* endOffset) const
 {
@@ -152,18 +163,23 @@ QString CAccessibleEdit::textAtOffset(int offset, QAccessible::TextBoundaryType 
             *startOffset = *endOffset = n;
             return QString();
         }
-        // With the caret after the last character, the word, sentence or
-        // line that ends there is the one read (not nothing).
+        // MEND 3: with the caret after the last character, the word, sentence
+        // or line that ends there is the one read (Qt's walk to the end of the
+        // word or sentence never ends there, and the program hangs).
         offset = n - 1;
     }
+    // AS QT
     return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
 }
 
+// AS QT
 int CAccessibleEdit::characterCount() const
 {
     return static_cast<int>(Shown().size());
 }
 
+// AS QT in what it answers, worked out through public API (Qt's asks the
+// line edit's private line control).
 QRect CAccessibleEdit::characterRect(int offset) const
 {
     QLineEdit* e = Edit();
@@ -195,6 +211,7 @@ QRect CAccessibleEdit::characterRect(int offset) const
     return QRect(e->mapToGlobal(r.topLeft()), r.size());
 }
 
+// AS QT in what it answers (Qt's asks the private line control).
 int CAccessibleEdit::offsetAtPoint(const QPoint& point) const
 {
     for (int i = 0, n = characterCount(); i < n; ++i) {
@@ -204,6 +221,7 @@ int CAccessibleEdit::offsetAtPoint(const QPoint& point) const
     return -1;
 }
 
+// AS QT
 void CAccessibleEdit::scrollToSubstring(int startIndex, int endIndex)
 {
     Edit()->setCursorPosition(endIndex);
@@ -219,7 +237,8 @@ QString CAccessibleEdit::attributes(int offset, int* startOffset, int* endOffset
         *startOffset = *endOffset = -1;
         return QString();
     }
-    // The field shows its text in one font and colour: one run, the whole text.
+    // MEND 2: the field shows its text in one font and colour: one run, the
+    // whole text (Qt's run is empty, from `offset` to `offset`).
     *startOffset = 0;
     *endOffset = n;
     const QLineEdit* e = Edit();
@@ -240,15 +259,21 @@ QString CAccessibleEdit::attributes(int offset, int* startOffset, int* endOffset
 }
 
 // --- Editing -------------------------------------------------------------------
+// MEND 6 to the end of the class: Qt's edits set the whole text anew with
+// setText, past the field's read-only state and its checks.
 
 void CAccessibleEdit::replaceText(int startOffset, int endOffset, const QString& text)
 {
     QLineEdit* e = Edit();
+    // A read-only field takes none (a line edit takes what an input method
+    // commits even then).
+    if (e->isReadOnly())
+        return;
     const int n = static_cast<int>(e->text().size());
     startOffset = std::clamp(startOffset, 0, n);
     endOffset = std::clamp(endOffset < 0 ? n : endOffset, startOffset, n);
     // Committed as an input method commits text: the field takes it as the
-    // user's input (or refuses it, read-only or by its checks).
+    // user's input (or refuses it by its checks).
     e->deselect();
     e->setCursorPosition(startOffset);
     QInputMethodEvent commit;

@@ -20,8 +20,10 @@ QAccessibleInterface* FactoryFor(const QString& className, QObject* object)
     return new Interface(static_cast<Object*>(object));
 }
 
-// Installs all of it, once; safe to call again. The windows of the program
-// (CDialog) call it when they are made.
+// Installs all of it, once; safe to call again: the interfaces of the edit
+// fields, combo boxes and links, and the order of a field's focus and caret
+// events. The windows of the program (CDialog) call it when they are made, and
+// install the interface of their own push buttons (CAccessibleButton) beside.
 void InstallAccessibility();
 
 } // namespace controls

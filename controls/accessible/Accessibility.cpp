@@ -1,6 +1,5 @@
 #include "Accessibility.h"
 
-#include "AccessibleButton.h"
 #include "AccessibleComboBox.h"
 #include "AccessibleEdit.h"
 #include "AccessibleLink.h"
@@ -14,6 +13,8 @@
 namespace controls {
 namespace {
 
+// MEND 7, to the end of this namespace.
+//
 // Screen readers take a caret or selection event of a text field as the
 // keyboard's arrival there when the field holds the focus by the time they
 // read the event, and then move to the field without a word (Orca 43 does;
@@ -67,6 +68,7 @@ void PassEvent(QAccessibleEvent* event)
 
 } // namespace
 
+// OWN
 void InstallFactoryOnce(QAccessible::InterfaceFactory factory)
 {
     static std::vector<QAccessible::InterfaceFactory> installed;
@@ -79,7 +81,6 @@ void InstallFactoryOnce(QAccessible::InterfaceFactory factory)
 void InstallAccessibility()
 {
     static const bool installed = [] {
-        InstallAccessibleButtons();
         InstallAccessibleEdits();
         InstallAccessibleComboBoxes();
         InstallAccessibleLinks();

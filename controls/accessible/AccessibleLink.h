@@ -1,6 +1,11 @@
 // What assistive technology sees of a label bound to a CLink: a link, named
 // by its text and described by its tooltip, whose action opens it as a click
 // does (once the action's call has returned).
+//
+// OWN, all of it: not a mend of Qt but the program's own kind of control, a
+// plain-text label that acts as a link, which Qt's label interface
+// (QAccessibleDisplay: a label, no action) cannot tell (README.md beside this
+// file).
 #pragma once
 
 #include <QAccessibleWidget>

@@ -5,6 +5,9 @@
 // the accessibility bus does exactly what the mouse does. The click follows
 // from the event loop once the action's call has returned, as with Qt's own
 // buttons: a click that opens a message box never holds up the request.
+//
+// The rest restates Qt 6.4's QAccessibleButton, which Qt does not export
+// (README.md beside this file: fault 1, and what is the program's own).
 #pragma once
 
 #include <QAccessibleWidget>
@@ -13,6 +16,8 @@ class QAbstractButton;
 
 namespace controls {
 
+// CDialog gives it to the push buttons of the program's windows (Qt's own
+// windows, the message boxes and the file dialog, keep Qt's interface).
 class CAccessibleButton : public QAccessibleWidget {
   public:
     explicit CAccessibleButton(QAbstractButton* button);
@@ -28,10 +33,6 @@ class CAccessibleButton : public QAccessibleWidget {
   private:
     QAbstractButton* Button() const;
 };
-
-// Makes the push buttons of the dialogs built from templates answer with
-// CAccessibleButton. Safe to call more than once.
-void InstallAccessibleButtons();
 
 // A push button that switches a setting on and off, showing the setting by
 // its picture rather than by being checkable: it is reported as a toggle (a

@@ -1,7 +1,7 @@
 #include "AccessibleComboBox.h"
 
 #include "Accessibility.h"
-#include "ComboBox.h"
+#include "controls/ComboBox.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
@@ -12,9 +12,10 @@
 namespace controls {
 namespace {
 
-// Chooses item `row` of `combo` as a click on it in the open list does, from
-// the event loop (choosing may open a dialog). Nothing happens when the box
-// is disabled or gone by then.
+// MEND 5 (with ItemActions and setCurrentValue): chooses item `row` of
+// `combo` as a click on it in the open list does, from the event loop
+// (choosing may open a dialog). Nothing happens when the box is disabled or
+// gone by then.
 void ChooseItemLater(QComboBox* combo, int row)
 {
     const QPointer<QComboBox> box = combo;
@@ -32,10 +33,10 @@ void ChooseItemLater(QComboBox* combo, int row)
         Qt::QueuedConnection);
 }
 
-// Follows the selection of a combo box's list while the list is closed: only
-// the Toggle action of an item (selecting it) changes it then; the box itself
-// selects the current item as it opens the list, and keys and the mouse work
-// only in the open list.
+// MEND 5: follows the selection of a combo box's list while the list is
+// closed: only the Toggle action of an item (selecting it) changes it then;
+// the box itself selects the current item as it opens the list, and keys and
+// the mouse work only in the open list.
 class ItemActions : public QObject {
   public:
     explicit ItemActions(QComboBox* combo) : QObject(combo), m_combo(combo)
@@ -70,8 +71,9 @@ class ItemActions : public QObject {
 CAccessibleComboBox::CAccessibleComboBox(QComboBox* combo)
     : QAccessibleWidget(combo, QAccessible::ComboBox)
 {
-    // The box reports the change of its current item as a change of value;
-    // its name (the current text) changes with it.
+    // MEND 4: the box reports the change of its current item as a change of
+    // value (Qt's own event, which the bridge now sends as one since the box
+    // has a value); its name (the current text) changes with it, told here.
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] {
         QAccessibleEvent ev(combo, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&ev);
@@ -83,6 +85,7 @@ QComboBox* CAccessibleComboBox::Combo() const
     return static_cast<QComboBox*>(object());
 }
 
+// MEND 4: the value interface (Qt's combo box has none).
 void* CAccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::ValueInterface)
@@ -90,6 +93,11 @@ void* CAccessibleComboBox::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+// AS QT from here to keyBindingsForAction: QAccessibleComboBox (its childAt,
+// the edit part by position, is left to QAccessibleWidget's), except the
+// MEND 5 line of child(), that the list is not made to answer indexOfChild,
+// and that Qt's state() (expandable, expanded while the list is open) and its
+// description of the action are not restated.
 int CAccessibleComboBox::childCount() const
 {
     return Combo()->lineEdit() ? 2 : 1;
@@ -99,7 +107,7 @@ QAccessibleInterface* CAccessibleComboBox::child(int index) const
 {
     QComboBox* combo = Combo();
     if (index == 0) {
-        // Assistive technology reaches the items through here.
+        // MEND 5: assistive technology reaches the items through here.
         ItemActions::Follow(combo);
         return QAccessible::queryAccessibleInterface(combo->view());
     }
@@ -166,6 +174,7 @@ QStringList CAccessibleComboBox::keyBindingsForAction(const QString&) const
     return {};
 }
 
+// MEND 4: the value, the row of the current item.
 QVariant CAccessibleComboBox::currentValue() const
 {
     return Combo()->currentIndex();

@@ -8,6 +8,9 @@
 // Text put in over the bus (insert, delete, replace, set) is the user's own
 // input, as an input method's is: the field's checks apply, and a read-only
 // field takes none.
+//
+// The rest restates Qt 6.4's QAccessibleLineEdit, which Qt does not export
+// (README.md beside this file: faults 2, 3 and 6, and what is the program's own).
 #pragma once
 
 #include <QAccessibleWidget>

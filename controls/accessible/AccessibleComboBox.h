@@ -10,6 +10,9 @@
 // - an item of the list whose Toggle action selects it is chosen as a click
 //   on it does: the box takes it and reports it activated, once the action's
 //   call has returned.
+//
+// The rest restates Qt 6.4's QAccessibleComboBox, which Qt does not export
+// (README.md beside this file: faults 4 and 5).
 #pragma once
 
 #include <QAccessibleWidget>
