@@ -1,5 +1,7 @@
 #include "SaveDialog.h"
 
+#include "controls/ModalHost.h"
+#include "controls/WindowSystem.h"
 #include "storage/DataFiles.h"
 #include "storage/Report.h"
 
@@ -8,6 +10,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+
+// Whether the platform has a file dialog of the desktop's own is known only
+// to Qt's platform theme, which Qt gives no public access to.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 namespace app {
 
@@ -43,6 +50,15 @@ bool IsPattern(const QString& path)
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
+// The desktop's own file dialog, from Qt's platform theme (GTK's, KDE's) or
+// the desktop portal, is used where there is one.
+bool DesktopHasFileDialog()
+{
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    return theme && theme->usePlatformNativeDialog(QPlatformTheme::FileDialog) &&
+           !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
 } // namespace
 
 std::optional<std::string> AskReportFile(QWidget* owner, const std::string& folderFile)
@@ -58,6 +74,14 @@ std::optional<std::string> AskReportFile(QWidget* owner, const std::string& fold
     // the one a report went to, and a dialog made without a folder starts in
     // the working folder whatever that memory holds.
     QFileDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    // Where the program draws the captions and the desktop has no dialog of
+    // its own, Qt's is shown in a window of the program's own, whose caption
+    // offers no minimise or maximise (see controls::ExecModal); its close box
+    // answers as Cancel.
+    const bool hosted = controls::DrawsOwnCaptions() && !DesktopHasFileDialog();
+    if (hosted)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -67,7 +91,8 @@ std::optional<std::string> AskReportFile(QWidget* owner, const std::string& fold
     dialog.setDirectory(StartFolder(storage::LoadReportFolder(folderFile)));
     dialog.selectFile(QStringLiteral("*.txt"));
     for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const int answer = hosted ? controls::ExecModal(owner, dialog) : dialog.exec();
+        if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString chosen = dialog.selectedFiles().constFirst();
         if (!IsPattern(chosen))

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgl-dev libfontconfig-dev libxcb1-dev
+    qt6-base-dev qt6-base-private-dev libgl-dev libfontconfig-dev libxcb1-dev
     librsvg2-bin
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation locales

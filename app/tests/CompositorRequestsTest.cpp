@@ -15,11 +15,15 @@
 #include "controls/WindowSystem.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -251,6 +255,107 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoxCase{"maximised_then_ok", "super+shift+m", Qt::WindowMaximized, false},
                       BoxCase{"full_screen_then_close_box", "super+shift+f",
                               Qt::WindowFullScreen, true}),
+    qvtest::RowTag());
+
+// The report's save dialog, opened by "Save" and OK on "Save info": Qt's own
+// file dialog in a window whose caption offers the close box only, which
+// takes what weston's keys ask, the dialog across it; closed with the close
+// box it answers as Cancel, and it still saves; the calculator is usable
+// after it.
+struct SaveCase {
+    const char* tag;
+    const char* keys;
+    Qt::WindowState state;
+    bool save; // else closed with the close box
+};
+
+class SaveDialogStateTest : public CompositorRequestsTest,
+                            public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveDialogStateTest, SaveDialogTakesTheStateAndIsAnswered)
+{
+    const SaveCase& c = GetParam();
+    StartShown();
+    QTemporaryDir reports;
+    const QString report = reports.filePath(QStringLiteral("journal.txt"));
+    bool seen = false;
+    guitest::AnswerNextModal(
+        [&](QWidget* box) {
+            guitest::AnswerNextModal(
+                [&](QWidget* window) {
+                    seen = true;
+                    // A check that fails leaves no dialog open for the test to wait on.
+                    const auto answerAnyway = qScopeGuard([window] {
+                        if (auto* d = qobject_cast<QDialog*>(window); d && d->isVisible())
+                            d->reject();
+                    });
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kSettleMs));
+                    ASSERT_TRUE(Active(window));
+                    const auto* bar = window->findChild<controls::CCaptionBar*>();
+                    ASSERT_NE(bar, nullptr) << "the save dialog draws its own caption";
+                    QStringList offered;
+                    for (const QToolButton* b : bar->findChildren<QToolButton*>())
+                        offered << b->accessibleName();
+                    EXPECT_EQ(offered, QStringList{QStringLiteral("Close")});
+                    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+                    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+                    EXPECT_EQ(window->windowHandle()->frameMargins(), QMargins())
+                        << "no frame of Qt's";
+                    auto* fd = window->findChild<QFileDialog*>();
+                    ASSERT_NE(fd, nullptr);
+                    EXPECT_TRUE(fd->testOption(QFileDialog::DontUseNativeDialog));
+                    const QSize designed = window->size();
+
+                    Keys(c.keys);
+                    ASSERT_TRUE(Reaches(window, c.state)) << "weston did not give the state";
+                    EXPECT_GT(window->width(), designed.width());
+                    EXPECT_GT(window->height(), designed.height());
+                    CaptionSpans(window);
+                    // The dialog across the room below the caption.
+                    EXPECT_EQ(fd->geometry(), QRect(0, bar->height(), window->width(),
+                                                    window->height() - bar->height()));
+                    Keys(c.keys);
+                    ASSERT_TRUE(Reaches(window, Qt::WindowNoState));
+                    EXPECT_EQ(window->size(), designed);
+
+                    if (c.save) {
+                        auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        ASSERT_NE(name, nullptr);
+                        name->setText(report);
+                        guitest::ClickButton(window, QStringLiteral("Save"));
+                    } else {
+                        auto* close = bar->findChild<QToolButton*>(QStringLiteral("Close"));
+                        ASSERT_NE(close, nullptr);
+                        QTest::mouseClick(close, Qt::LeftButton);
+                    }
+                    EXPECT_FALSE(window->isVisible());
+                },
+                kSettleMs);
+            guitest::ClickButton(box, QStringLiteral("OK"));
+        },
+        kSettleMs);
+    Type(calc::IDC_OPENPOS, QStringLiteral("1.08450"));
+    Click(calc::IDC_SAVE);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QFile::exists(report), c.save) << "closed, the dialog answered as Cancel";
+    if (c.save) {
+        QFile saved(report);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().contains("1.08450"));
+    }
+    // The calculator answers the keyboard and the mouse again.
+    EXPECT_TRUE(Active(&Dlg()));
+    Click(calc::IDC_RESULT);
+    EXPECT_EQ(Text(calc::IDC_STOPLOSS), "1.08334");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SaveDialogStateTest,
+    ::testing::Values(SaveCase{"maximised_then_close_box", "super+shift+m", Qt::WindowMaximized,
+                               false},
+                      SaveCase{"full_screen_then_save", "super+shift+f", Qt::WindowFullScreen,
+                               true}),
     qvtest::RowTag());
 
 } // namespace
