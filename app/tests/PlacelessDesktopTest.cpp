@@ -16,8 +16,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -382,6 +386,88 @@ TEST_P(OwnCaptionBoxTest, OffersTheCloseBoxAloneWhichAnswersAsEscape)
 INSTANTIATE_TEST_SUITE_P(Boxes, OwnCaptionBoxTest,
                          ::testing::Values(BoxCase{"ok_only", false},
                                            BoxCase{"save_info_ok_cancel", true}),
+                         qvtest::RowTag());
+
+// The report's save dialog (Qt's own here, the platform offering none) is
+// shown in a window of the program's own too: the close box alone, the
+// dialog across the window below it; the close box and Escape answer as
+// Cancel (nothing saved, no folder kept), its Save button saves, and the
+// calculator is usable after it.
+struct SaveCase {
+    const char* tag;
+    const char* answer; // "close box", "Escape" or "Save"
+};
+
+class OwnCaptionSaveDialogTest : public PlacelessDesktopTest,
+                                 public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(OwnCaptionSaveDialogTest, OffersTheCloseBoxAloneAndAnswersAsCancel)
+{
+    const std::string answer = GetParam().answer;
+    StartShown();
+    QTemporaryDir reports;
+    const QString report = reports.filePath(QStringLiteral("journal.txt"));
+    bool seen = false;
+    guitest::AnswerNextModal([&](QWidget* box) {
+        guitest::AnswerNextModal([&](QWidget* window) {
+            seen = true;
+            // A check that fails leaves no dialog open for the test to wait on.
+            const auto answerAnyway = qScopeGuard([window] {
+                if (auto* d = qobject_cast<QDialog*>(window); d && d->isVisible())
+                    d->reject();
+            });
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            const auto* bar = window->findChild<controls::CCaptionBar*>();
+            ASSERT_NE(bar, nullptr) << "the save dialog draws its own caption";
+            QStringList offered;
+            for (const QToolButton* b : bar->findChildren<QToolButton*>())
+                offered << b->accessibleName();
+            EXPECT_EQ(offered, QStringList{QStringLiteral("Close")});
+            EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+            EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+            EXPECT_EQ(bar->geometry(), QRect(0, 0, window->width(), bar->height()));
+            EXPECT_EQ(window->minimumSize(), window->size());
+            EXPECT_EQ(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            auto* fd = window->findChild<QFileDialog*>();
+            ASSERT_NE(fd, nullptr);
+            EXPECT_TRUE(fd->testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_EQ(fd->geometry(), QRect(0, bar->height(), window->width(),
+                                            window->height() - bar->height()));
+            auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(report);
+            if (answer == "Save") {
+                guitest::ClickButton(window, QStringLiteral("Save"));
+            } else if (answer == "Escape") {
+                QTest::keyClick(name, Qt::Key_Escape);
+            } else {
+                auto* close = bar->findChild<QToolButton*>(QStringLiteral("Close"));
+                ASSERT_NE(close, nullptr);
+                QTest::mouseClick(close, Qt::LeftButton);
+            }
+            EXPECT_FALSE(window->isVisible());
+        });
+        guitest::ClickButton(box, QStringLiteral("OK"));
+    });
+    Click(calc::IDC_SAVE);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const bool saved = answer == "Save";
+    EXPECT_EQ(QFile::exists(report), saved);
+    EXPECT_EQ(QFile::exists(QString::fromStdString(DataPath("reportdir.dat"))), saved);
+    if (OnWayland()) {
+        EXPECT_TRUE(BecomesActive(&Dlg()));
+    }
+    Type(calc::IDC_OPENPOS, QStringLiteral("1.08450"));
+    Click(calc::IDC_RESULT);
+    EXPECT_EQ(Text(calc::IDC_STOPLOSS), "1.08334");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OwnCaptionSaveDialogTest,
+                         ::testing::Values(SaveCase{"close_box", "close box"},
+                                           SaveCase{"escape", "Escape"},
+                                           SaveCase{"save", "Save"}),
                          qvtest::RowTag());
 
 // Minimised from its own caption and shown again, the window comes back with
