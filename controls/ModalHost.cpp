@@ -73,8 +73,8 @@ class CModalHost : public QDialog {
     {
         // A dialog of one size that takes another (a message box's text
         // changed) gets a window to match.
-        if (watched == &m_dialog && event->type() == QEvent::Resize && isVisible() &&
-            OneSize() && m_dialog.size() != m_designed) {
+        if (watched == &m_dialog && event->type() == QEvent::Resize && isVisible() && OneSize() &&
+            m_dialog.size() != m_designed) {
             m_designed = m_dialog.size();
             Fit();
         }

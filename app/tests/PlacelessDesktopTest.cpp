@@ -18,8 +18,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, OwnCaptionBoxTest,
 // calculator is usable after it.
 struct SaveCase {
     const char* tag;
-    const char* answer; // "close box", "Escape" or "Save"
+    const char* answer; // "close box", "Escape", "Save", or "pattern" then Save
 };
 
 class OwnCaptionSaveDialogTest : public PlacelessDesktopTest,
@@ -432,12 +432,29 @@ TEST_P(OwnCaptionSaveDialogTest, OffersTheCloseBoxAloneAndAnswersAsCancel)
             auto* fd = window->findChild<QFileDialog*>();
             ASSERT_NE(fd, nullptr);
             EXPECT_TRUE(fd->testOption(QFileDialog::DontUseNativeDialog));
-            EXPECT_EQ(fd->geometry(), QRect(0, bar->height(), window->width(),
-                                            window->height() - bar->height()));
+            EXPECT_EQ(fd->geometry(),
+                      QRect(0, bar->height(), window->width(), window->height() - bar->height()));
             auto* name = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             name->setText(report);
             if (answer == "Save") {
+                guitest::ClickButton(window, QStringLiteral("Save"));
+            } else if (answer == "pattern") {
+                // A pattern is no file: the dialog opens again, in a window
+                // of its own again, and takes the name typed then.
+                name->setText(reports.filePath(QStringLiteral("*.txt")));
+                // (This runs once the first window is gone.)
+                guitest::AnswerNextModal([&report](QWidget* again) {
+                    const auto* bar2 = again->findChild<controls::CCaptionBar*>();
+                    ASSERT_NE(bar2, nullptr);
+                    auto* fd2 = again->findChild<QFileDialog*>();
+                    ASSERT_NE(fd2, nullptr);
+                    EXPECT_EQ(fd2->geometry(), QRect(0, bar2->height(), again->width(),
+                                                     again->height() - bar2->height()));
+                    fd2->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(report);
+                    guitest::ClickButton(again, QStringLiteral("Save"));
+                    EXPECT_FALSE(again->isVisible());
+                });
                 guitest::ClickButton(window, QStringLiteral("Save"));
             } else if (answer == "Escape") {
                 QTest::keyClick(name, Qt::Key_Escape);
@@ -453,7 +470,7 @@ TEST_P(OwnCaptionSaveDialogTest, OffersTheCloseBoxAloneAndAnswersAsCancel)
     Click(calc::IDC_SAVE);
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const bool saved = answer == "Save";
+    const bool saved = answer == "Save" || answer == "pattern";
     EXPECT_EQ(QFile::exists(report), saved);
     EXPECT_EQ(QFile::exists(QString::fromStdString(DataPath("reportdir.dat"))), saved);
     if (OnWayland()) {
@@ -466,8 +483,8 @@ TEST_P(OwnCaptionSaveDialogTest, OffersTheCloseBoxAloneAndAnswersAsCancel)
 
 INSTANTIATE_TEST_SUITE_P(Answers, OwnCaptionSaveDialogTest,
                          ::testing::Values(SaveCase{"close_box", "close box"},
-                                           SaveCase{"escape", "Escape"},
-                                           SaveCase{"save", "Save"}),
+                                           SaveCase{"escape", "Escape"}, SaveCase{"save", "Save"},
+                                           SaveCase{"pattern_then_save", "pattern"}),
                          qvtest::RowTag());
 
 // Minimised from its own caption and shown again, the window comes back with

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,9 @@ void ClearDataHome()
 void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs)
 {
     g_answered = false;
-    QWidget* before = QApplication::activeModalWidget();
+    // Watched, not only remembered: a modal window that is gone and a new one
+    // made where it was in memory (a dialog opened again) are two windows.
+    const QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* timer = new QTimer(qApp);
     auto elapsed = std::make_shared<int>(0);
     timer->setInterval(10);
