@@ -1,4 +1,5 @@
 #include "storage/FileIo.h"
+#include "i18n/Text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -30,12 +31,13 @@ void Step(WriteStep step)
     }
 }
 
-// "<path>: <what>: <strerror(err)>".
+// "<path>: <what>: <strerror(err)>", `what` (a text of the "FileIo" context)
+// in the reader's language.
 std::string FileErrorText(const std::string& path, std::string_view what, int err)
 {
     std::string text = path;
     text += ": ";
-    text += what;
+    text += i18n::Tr("FileIo", std::string(what).c_str());
     text += ": ";
     text += std::strerror(err);
     return text;
@@ -51,7 +53,7 @@ void SetError(std::string* error, const std::string& path, std::string_view what
 void SetNotRegular(std::string* error, const std::string& path)
 {
     if (error != nullptr) {
-        *error = path + ": not a regular file";
+        *error = path + ": " + QV_TR("FileIo", "not a regular file");
     }
 }
 
@@ -127,15 +129,15 @@ struct StepFailure {
 std::optional<StepFailure> WriteFlushClose(FileDescriptor& fd, std::string_view bytes, bool durable)
 {
     if (!WriteAll(fd.Get(), bytes)) {
-        return StepFailure{"cannot write", errno};
+        return StepFailure{QT_TRANSLATE_NOOP("FileIo", "cannot write"), errno};
     }
     Step(WriteStep::Written);
     if (durable && ::fsync(fd.Get()) != 0) {
-        return StepFailure{"cannot flush to disk", errno};
+        return StepFailure{QT_TRANSLATE_NOOP("FileIo", "cannot flush to disk"), errno};
     }
     Step(WriteStep::Flushed);
     if (fd.Close() != 0) {
-        return StepFailure{"cannot close", errno};
+        return StepFailure{QT_TRANSLATE_NOOP("FileIo", "cannot close"), errno};
     }
     Step(WriteStep::Closed);
     return std::nullopt;
@@ -165,17 +167,18 @@ std::optional<std::string> FolderProblem(const std::string& file)
         struct stat st {};
         if (::stat(folder.c_str(), &st) == 0) {
             if (!S_ISDIR(st.st_mode)) {
-                return folder + " is not a folder";
+                return i18n::Arg(QV_TR("FileIo", "%1 is not a folder"), {folder});
             }
             if (missing.empty()) {
                 return std::nullopt;
             }
             // What creating the missing folder here would meet.
             if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-                return "the folder " + missing +
-                       " does not exist and cannot be created: " + std::strerror(errno);
+                return i18n::Arg(
+                    QV_TR("FileIo", "the folder %1 does not exist and cannot be created: %2"),
+                    {missing, std::strerror(errno)});
             }
-            return "the folder " + missing + " does not exist";
+            return i18n::Arg(QV_TR("FileIo", "the folder %1 does not exist"), {missing});
         }
         if ((errno != ENOENT && errno != ENOTDIR) || folder == FolderOf(folder)) {
             return std::nullopt;
@@ -330,7 +333,7 @@ ReadOutcome ReadFileInPieces(const std::string& path,
         if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
             SetNotRegular(error, path);
         } else {
-            SetError(error, path, "cannot open", err);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot open"), err);
         }
         return ReadOutcome::Failed;
     }
@@ -339,7 +342,7 @@ ReadOutcome ReadFileInPieces(const std::string& path,
     // never end, and a folder has no bytes.
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) {
-        SetError(error, path, "cannot examine", errno);
+        SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot examine"), errno);
         return ReadOutcome::Failed;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -364,7 +367,7 @@ ReadOutcome ReadFileInPieces(const std::string& path,
             if (errno == EINTR) {
                 continue;
             }
-            SetError(error, path, "cannot read", errno);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot read"), errno);
             return ReadOutcome::Failed;
         }
         if (n == 0) {
@@ -411,7 +414,8 @@ ReplaceOutcome FindReplaceTarget(const std::string& path, ReplaceTarget& target,
 {
     // A link stays a link: the file it points to is the one replaced.
     if (int err = 0; !FollowLinks(path, target.path, err)) {
-        SetFileError(error, path, target.path, "cannot follow the link", err);
+        SetFileError(error, path, target.path,
+                     QT_TRANSLATE_NOOP("FileIo", "cannot follow the link"), err);
         return ReplaceOutcome::Failed;
     }
     target.exists = ::stat(target.path.c_str(), &target.st) == 0;
@@ -421,7 +425,7 @@ ReplaceOutcome FindReplaceTarget(const std::string& path, ReplaceTarget& target,
     }
     if (target.exists && (target.st.st_mode & S_IWUSR) == 0) {
         if (error != nullptr) {
-            *error = path + ": the file is read-only";
+            *error = path + ": " + QV_TR("FileIo", "the file is read-only");
         }
         return ReplaceOutcome::ReadOnly;
     }
@@ -463,7 +467,9 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view b
         }
     }
     if (!fd.IsOpen()) {
-        SetFileError(error, path, target, "cannot create a temporary file beside it", errno);
+        SetFileError(error, path, target,
+                     QT_TRANSLATE_NOOP("FileIo", "cannot create a temporary file beside it"),
+                     errno);
         return ReplaceOutcome::Failed;
     }
     Step(WriteStep::Opened);
@@ -476,7 +482,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view b
 
     std::optional<StepFailure> failed = WriteFlushClose(fd, bytes, durable);
     if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) {
-        failed = StepFailure{"cannot replace the file", errno};
+        failed = StepFailure{QT_TRANSLATE_NOOP("FileIo", "cannot replace the file"), errno};
     }
     if (failed) {
         fd.Close();
@@ -503,12 +509,14 @@ bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::
     Unlock();
     std::string target;
     if (int err = 0; !FollowLinks(path, target, err)) {
-        SetFileError(error, path, target, "cannot follow the link", err);
+        SetFileError(error, path, target, QT_TRANSLATE_NOOP("FileIo", "cannot follow the link"),
+                     err);
         return false;
     }
     FileDescriptor fd(OpenFile(FolderOf(target), O_RDONLY | O_DIRECTORY));
     if (!fd.IsOpen()) {
-        SetFileError(error, path, target, "cannot open its folder to lock it", errno);
+        SetFileError(error, path, target,
+                     QT_TRANSLATE_NOOP("FileIo", "cannot open its folder to lock it"), errno);
         return false;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -548,7 +556,7 @@ CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std
         OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, static_cast<mode_t>(mode & 07777)));
     if (!fd.IsOpen()) {
         const int err = errno;
-        SetError(error, path, "cannot create", err);
+        SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot create"), err);
         return err == EEXIST ? CreateOutcome::Exists : CreateOutcome::Failed;
     }
     Step(WriteStep::Opened);
@@ -580,7 +588,7 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
     if (!fd.IsOpen() && errno == ENOENT) {
         // Missing (or a link to a missing file): made where the link points.
         if (int err = 0; !FollowLinks(path, created, err)) {
-            SetError(error, path, "cannot follow the link", err);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot follow the link"), err);
             return false;
         }
         fd.Reset(OpenFile(created, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666));
@@ -591,13 +599,13 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
         if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
             SetNotRegular(error, path);
         } else {
-            SetError(error, path, "cannot open for writing", err);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot open for writing"), err);
         }
         return false;
     }
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) {
-        SetError(error, path, "cannot examine", errno);
+        SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot examine"), errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -612,7 +620,8 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
             ::unlink(created.c_str());
         } else if (fd.IsOpen() ? ::ftruncate(fd.Get(), st.st_size) != 0
                                : ::truncate(path.c_str(), st.st_size) != 0) {
-            SetError(error, path, "cannot take back a failed append", errno);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot take back a failed append"),
+                     errno);
             return false;
         }
         SetError(error, path, failed->what, failed->err);

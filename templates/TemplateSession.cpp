@@ -1,4 +1,5 @@
 #include "templates/TemplateSession.h"
+#include "i18n/Text.h"
 
 #include "storage/FileIo.h"
 
@@ -30,7 +31,7 @@ bool KeepBackupCopy(const std::string& path, std::string_view bytes, std::string
         case storage::CreateOutcome::Failed: error = createError; return false;
         }
     }
-    error = path + ": no free name left for a backup copy";
+    error = i18n::Arg(QV_TR("TemplateSession", "%1: no free name left for a backup copy"), {path});
     return false;
 }
 
@@ -76,8 +77,10 @@ std::string StartupNotice(const std::string& path, const TemplateSession& sessio
     if (session.unusableReason.empty()) {
         return {};
     }
-    return "The template file " + path + " cannot be used (" + session.unusableReason +
-           ").\n\nIt was kept unchanged, and the default templates are in use.";
+    return i18n::Arg(QV_TR("TemplateSession",
+                           "The template file %1 cannot be used (%2).\n\nIt was kept unchanged, "
+                           "and the default templates are in use."),
+                     {path, session.unusableReason});
 }
 
 CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
@@ -117,7 +120,10 @@ CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSessi
     switch (storage::CheckReplace(path, &error)) {
     case storage::ReplaceOutcome::Ok: break;
     case storage::ReplaceOutcome::ReadOnly:
-        return refuse(path + " is read-only (its owner may not write it), so it was not replaced");
+        return refuse(
+            i18n::Arg(QV_TR("TemplateSession",
+                            "%1 is read-only (its owner may not write it), so it was not replaced"),
+                      {path}));
     case storage::ReplaceOutcome::NotAFile:
     case storage::ReplaceOutcome::Failed: return refuse(error);
     }
@@ -143,20 +149,26 @@ std::string CloseNotice(const std::string& path, const CloseReport& report)
     std::string text;
     if (!report.backupPath.empty()) {
         text = report.changedElsewhere
-                   ? path +
-                         " was changed by another program while the calculator was open. "
-                         "That version was kept as " +
-                         report.backupPath + "."
-                   : "The template file this session could not use was kept as " +
-                         report.backupPath + ".";
-        text += report.saved ? "\n\n" + path + " now holds the templates of this session."
-                             : std::string();
+                   ? i18n::Arg(QV_TR("TemplateSession",
+                                     "%1 was changed by another program while the calculator "
+                                     "was open. That version was kept as %2."),
+                               {path, report.backupPath})
+                   : i18n::Arg(QV_TR("TemplateSession",
+                                     "The template file this session could not use was kept "
+                                     "as %1."),
+                               {report.backupPath});
+        text += report.saved
+                    ? "\n\n" + i18n::Arg(QV_TR("TemplateSession",
+                                               "%1 now holds the templates of this session."),
+                                         {path})
+                    : std::string();
     }
     if (!report.saved) {
         if (!text.empty()) {
             text += "\n\n";
         }
-        text += "The templates could not be saved to " + path + ": " + report.error;
+        text += i18n::Arg(QV_TR("TemplateSession", "The templates could not be saved to %1: %2"),
+                          {path, report.error});
     }
     return text;
 }

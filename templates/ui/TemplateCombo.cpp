@@ -3,6 +3,7 @@
 #include "controls/Utf8.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -18,10 +19,10 @@ struct MenuItem {
     int id;
 };
 constexpr MenuItem kMenuItems[] = {
-    {"Edit...", 11},
-    {"New", 12},
-    {"Dublicate", 0},
-    {"Delete", 0},
+    {QT_TRANSLATE_NOOP("TemplateCombo", "Edit..."), 11},
+    {QT_TRANSLATE_NOOP("TemplateCombo", "New"), 12},
+    {QT_TRANSLATE_NOOP("TemplateCombo", "Dublicate"), 0},
+    {QT_TRANSLATE_NOOP("TemplateCombo", "Delete"), 0},
 };
 } // namespace
 
@@ -81,7 +82,7 @@ void CTemplateCombo::OnRButtonDown(const QPoint& clientPoint)
     QPointer<QMenu> menu = new QMenu(m_combo);
     menu->setObjectName(QStringLiteral("TemplateComboMenu"));
     for (const MenuItem& item : kMenuItems) {
-        QAction* a = menu->addAction(controls::Qs(item.text));
+        QAction* a = menu->addAction(QCoreApplication::translate("TemplateCombo", item.text));
         a->setData(item.id);
     }
     m_menu = menu;
