@@ -3,7 +3,6 @@
 #include "Text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -92,16 +91,37 @@ bool IsTraditionalChinese(const LocaleName& n)
             n.region == QLatin1String("HK") || n.region == QLatin1String("MO"));
 }
 
+// True when every variable the desktop's language is read from says English
+// or the C locale (or is not set): the answer is English whatever their
+// order, and Qt's locale need not be asked.
+bool DesktopSaysEnglish()
+{
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        for (const QByteArray& part : value.split(':')) {
+            if (!(part.isEmpty() || part == "C" || part == "POSIX" || part.startsWith("C.") ||
+                  part == "en" || part.startsWith("en_") || part.startsWith("en-") ||
+                  part.startsWith("en.") || part.startsWith("en@")))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+QString CataloguePath(const QString& language)
+{
+    return QString::fromLatin1(kCatalogueFolder) + QLatin1Char('/') +
+           QLatin1String(kCataloguePrefix) + language + QStringLiteral(".qm");
+}
 
 QStringList AvailableLanguages()
 {
-    QStringList names;
-    const QStringList files = QDir(QString::fromLatin1(kCatalogueFolder))
-                                  .entryList({QStringLiteral("quorvane_*.qm")}, QDir::Files);
-    for (const QString& f : files)
-        names << f.mid(sizeof kCataloguePrefix - 1).chopped(3);
-    return names;
+    // The build's list (QV_LANGUAGES), the catalogues it embeds: listing
+    // the resource folder with a name pattern would cost start-up a
+    // millisecond.
+    return QStringLiteral(QV_LANGUAGES).split(QLatin1Char(' '));
 }
 
 QString ChooseLanguage(const QStringList& uiLanguages)
@@ -145,8 +165,7 @@ bool LoadLanguage(const QString& language)
         return false;
     }
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(QString::fromLatin1(kCatalogueFolder) + QLatin1Char('/') +
-                   QLatin1String(kCataloguePrefix) + language + QStringLiteral(".qm"))) {
+    if (!own->load(CataloguePath(language))) {
         Unload();
         return false;
     }
@@ -155,6 +174,8 @@ bool LoadLanguage(const QString& language)
 
 bool LoadDesktopLanguage()
 {
+    if (DesktopSaysEnglish())
+        return false;
     return LoadLanguage(ChooseLanguage(QLocale::system().uiLanguages()));
 }
 

@@ -16,8 +16,10 @@ class QCoreApplication;
 
 namespace i18n {
 
-// The catalogues the program has, by name ("de", "pt_BR", ...).
+// The catalogues the program has, by name ("de", "pt_BR", ...), and where
+// each is embedded.
 QStringList AvailableLanguages();
+QString CataloguePath(const QString& language);
 
 // The catalogue for `uiLanguages` (most wanted first, "de-DE" or "de_DE"
 // style): empty for English, or when none of them has a catalogue.

@@ -9,6 +9,7 @@
 #include "calc/Trade.h"
 #include "controls/DialogUnits.h"
 #include "controls/MessageBox.h"
+#include "controls/WindowSystem.h"
 #include "i18n/Text.h"
 #include "res/DialogTemplates.h"
 #include "storage/Report.h"
@@ -24,6 +25,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,6 +34,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -80,6 +83,8 @@ TEST(Catalogues, EveryLanguageIsEmbedded)
     QStringList available = i18n::AvailableLanguages();
     available.sort();
     EXPECT_EQ(available, expected);
+    for (const QString& language : available)
+        EXPECT_TRUE(QFile::exists(i18n::CataloguePath(language))) << language.toStdString();
 }
 
 struct ArgCase {
@@ -239,6 +244,29 @@ void ExpectTranslated(const std::vector<Shown>& shown, const std::vector<Shown>&
                                           << t.toStdString() << "\" still in English";
         }
     }
+}
+
+// The texts of the menu a right click on the template list opens.
+std::vector<Shown> TemplateMenuTexts(QComboBox* combo)
+{
+    std::vector<Shown> texts;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&texts, &timer]() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        timer.stop();
+        for (const QAction* a : menu->actions())
+            Add(texts, QStringLiteral("template menu"), a->text());
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    timer.start();
+    QTest::mouseClick(combo, Qt::RightButton, {}, combo->rect().center());
+    (void)QTest::qWaitFor([&texts]() { return !texts.empty(); }, 2000);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    return texts;
 }
 
 // --- Laid out right ----------------------------------------------------------------
@@ -411,6 +439,7 @@ class Languages : public apptest::CalcWindowTest, public ::testing::WithParamInt
         i18n::Unload();
         QApplication::setFont(m_desktopFont);
         apptest::CalcWindowTest::TearDown();
+        controls::ResetDesktopForTesting();
     }
     // The texts and captions of a dialog built from its template, in the
     // language loaded now; laid out as `english` says it must be, when given.
@@ -443,6 +472,8 @@ TEST_P(Languages, EveryWindowIsTranslatedAndLaidOut)
     const std::vector<Shown> englishPanel = TextsOf(&Panel());
     const std::vector<QString> mainCaptions = CaptionsOf(&Dlg());
     const std::vector<QString> panelCaptions = CaptionsOf(&Panel());
+    const std::vector<Shown> englishMenu = TemplateMenuTexts(TemplateList());
+    ASSERT_FALSE(englishMenu.empty());
     m_dlg.reset();
     ASSERT_TRUE(Load(l));
     Start();
@@ -450,6 +481,7 @@ TEST_P(Languages, EveryWindowIsTranslatedAndLaidOut)
         Click(calc::IDC_MORE);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel()));
+    ExpectTranslated(TemplateMenuTexts(TemplateList()), englishMenu, l, kept);
     ExpectTranslated(TextsOf(&Dlg()), englishMain, l, kept);
     ExpectTranslated(TextsOf(&Panel()), englishPanel, l, kept);
     ExpectLaidOut(Dlg(), l.tag, mainCaptions, IsPseudo(l));
@@ -463,6 +495,32 @@ TEST_P(Languages, EveryWindowIsTranslatedAndLaidOut)
         ASSERT_TRUE(Load(l));
         ExpectTranslated(FixedDialogTexts(w, &captions).first, english, l, kept);
     }
+}
+
+// Where the desktop neither places the windows, nor keeps one on top, nor
+// draws their captions (Wayland without XWayland): the caption bar the
+// windows draw, its buttons, and "Top" saying why it is off, in the language.
+TEST_P(Languages, OwnCaptionsAndTopOffAreTranslated)
+{
+    const Language& l = GetParam();
+    const QSet<QString> kept = KeptInEnglish(l.name);
+    controls::SetDesktopForTesting({false, false, false});
+    Start();
+    if (Panel().isHidden())
+        Click(calc::IDC_MORE);
+    const std::vector<Shown> english = TextsOf(&Dlg());
+    const std::vector<QString> mainCaptions = CaptionsOf(&Dlg());
+    const std::vector<QString> panelCaptions = CaptionsOf(&Panel());
+    m_dlg.reset();
+    ASSERT_TRUE(Load(l));
+    Start();
+    if (Panel().isHidden())
+        Click(calc::IDC_MORE);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg()));
+    ASSERT_NE(Dlg().findChild<QWidget*>(QStringLiteral("caption")), nullptr);
+    ExpectTranslated(TextsOf(&Dlg()), english, l, kept);
+    ExpectLaidOut(Dlg(), l.tag, mainCaptions, IsPseudo(l));
+    ExpectLaidOut(Panel(), l.tag, panelCaptions, IsPseudo(l));
 }
 
 // The message boxes the calculator shows, each with its English text.
