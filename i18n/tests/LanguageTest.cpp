@@ -34,8 +34,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -128,19 +130,35 @@ struct Language {
 
 // Each language in the fonts the tests install: Latin and Cyrillic scripts in
 // a wide face (DejaVu Sans) and a narrow one (Liberation Sans), Japanese and
-// Chinese in Noto Sans CJK.
+// Chinese in Noto Sans CJK, and in a Latin face that leaves them to it.
+// clang-format off
 const Language kLanguages[] = {
-    {"de", "de", "DejaVu Sans", 9},         {"de_liberation", "de", "Liberation Sans", 10},
-    {"fr", "fr", "DejaVu Sans", 9},         {"fr_liberation", "fr", "Liberation Sans", 10},
-    {"es", "es", "DejaVu Sans", 9},         {"es_liberation", "es", "Liberation Sans", 10},
-    {"it", "it", "DejaVu Sans", 9},         {"it_liberation", "it", "Liberation Sans", 10},
-    {"pt_BR", "pt_BR", "DejaVu Sans", 9},   {"pt_BR_liberation", "pt_BR", "Liberation Sans", 10},
-    {"ru", "ru", "DejaVu Sans", 9},         {"ru_liberation", "ru", "Liberation Sans", 10},
-    {"pl", "pl", "DejaVu Sans", 9},         {"pl_liberation", "pl", "Liberation Sans", 10},
-    {"tr", "tr", "DejaVu Sans", 9},         {"tr_liberation", "tr", "Liberation Sans", 10},
-    {"ja", "ja", "Noto Sans CJK JP", 10},   {"zh_CN", "zh_CN", "Noto Sans CJK SC", 10},
-    {"pseudo", "pseudo", "DejaVu Sans", 9}, {"pseudo_liberation", "pseudo", "Liberation Sans", 10},
+    {"de", "de", "DejaVu Sans", 9},
+    {"de_liberation", "de", "Liberation Sans", 10},
+    {"fr", "fr", "DejaVu Sans", 9},
+    {"fr_liberation", "fr", "Liberation Sans", 10},
+    {"es", "es", "DejaVu Sans", 9},
+    {"es_liberation", "es", "Liberation Sans", 10},
+    {"it", "it", "DejaVu Sans", 9},
+    {"it_liberation", "it", "Liberation Sans", 10},
+    {"pt_BR", "pt_BR", "DejaVu Sans", 9},
+    {"pt_BR_liberation", "pt_BR", "Liberation Sans", 10},
+    {"ru", "ru", "DejaVu Sans", 9},
+    {"ru_liberation", "ru", "Liberation Sans", 10},
+    {"pl", "pl", "DejaVu Sans", 9},
+    {"pl_liberation", "pl", "Liberation Sans", 10},
+    {"tr", "tr", "DejaVu Sans", 9},
+    {"tr_liberation", "tr", "Liberation Sans", 10},
+    {"ja", "ja", "Noto Sans CJK JP", 10},
+    {"zh_CN", "zh_CN", "Noto Sans CJK SC", 10},
+    // A desktop whose font has no Japanese or Chinese letters: they come from
+    // Noto Sans CJK, beside the font's own Latin letters and figures.
+    {"ja_latin_font", "ja", "DejaVu Sans", 9},
+    {"zh_CN_latin_font", "zh_CN", "Liberation Sans", 10},
+    {"pseudo", "pseudo", "DejaVu Sans", 9},
+    {"pseudo_liberation", "pseudo", "Liberation Sans", 10},
 };
+// clang-format on
 
 void PrintTo(const Language& l, std::ostream* os)
 {
@@ -282,6 +300,18 @@ int CaptionRoom(const QPushButton* b)
     return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width() - 4;
 }
 
+// The height of a text's line as it is drawn, the faces that stand in for
+// letters its font lacks included.
+int LaidOutHeight(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    return qCeil(line.height());
+}
+
 // The air drawn between a label's text and the nearest widget to its right
 // on its rows, in device pixels; -1 when there is none.
 int AirRightOf(const QLabel* label, const QImage& picture)
@@ -363,7 +393,7 @@ void ExpectLaidOut(controls::CDialog& dlg, const char* language,
         if (!mayBeCut(l)) {
             EXPECT_LE(fm.horizontalAdvance(l->text()), l->width() + 0.01) << text;
         }
-        EXPECT_LE(fm.height(), l->height() + 1) << text;
+        EXPECT_LE(LaidOutHeight(l->text(), l->font()), l->height()) << text;
         EXPECT_GE(l->font().pointSizeF(), floor) << text;
         EXPECT_TRUE(dlg.rect().contains(l->geometry())) << text;
         const int drawn = AirRightOf(l, picture);
