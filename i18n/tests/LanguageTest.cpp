@@ -12,6 +12,7 @@
 #include "controls/WindowSystem.h"
 #include "i18n/Text.h"
 #include "res/DialogTemplates.h"
+#include "storage/FileErrors.h"
 #include "storage/Report.h"
 #include "templates/TemplateList.h"
 #include "templates/TemplateSession.h"
@@ -41,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -579,6 +581,18 @@ std::vector<Box> MessageBoxes(const std::string& path)
     kept.saved = false;
     kept.error = path + ": " + QV_TR("FileIo", "cannot write") + ": No space left on device";
     boxes.push_back({"kept_not_saved", tmpl::CloseNotice(path, kept), calculator});
+    // Templates a close could not save, kept in a file of their own: here
+    // because another calculator held the save's lock too long.
+    tmpl::CloseReport unsaved;
+    unsaved.saved = false;
+    unsaved.unsavedPath = path + ".unsaved";
+    unsaved.error = storage::LockWaitText(path, std::chrono::seconds(10));
+    boxes.push_back({"unsaved_kept", tmpl::CloseNotice(path, unsaved), calculator});
+    // A first run that could not create the template file.
+    tmpl::TemplateSession notCreated;
+    notCreated.status = tmpl::LoadStatus::CreateFailed;
+    notCreated.createError = path + ": " + QV_TR("FileIo", "cannot create") + ": Permission denied";
+    boxes.push_back({"not_created", tmpl::StartupNotice(path, notCreated), calculator});
     boxes.push_back(
         {"save_failed",
          i18n::Arg(QV_TR("Calculator", "The report could not be saved to %1: %2"),
@@ -642,6 +656,33 @@ TEST_P(Languages, EveryMessageBoxIsTranslatedAndWhole)
     });
     Click(calc::IDC_SAVE);
     EXPECT_TRUE(guitest::LastAnswerRan());
+}
+
+// What the calculator tells a screen reader unasked: ">>" opening and closing
+// the panel, and a press of "Result" that changed no figure.
+TEST_P(Languages, AnnouncementsAreTranslated)
+{
+    const Language& l = GetParam();
+    const QSet<QString> kept = KeptInEnglish(l.name);
+    const auto announcements = [this]() {
+        std::vector<Shown> said;
+        Start();
+        for (int i = 0; i < 2; ++i) {
+            Button(calc::IDC_MORE)->click();
+            Add(said, QStringLiteral(">> press"), Dlg().LastAnnouncement());
+        }
+        Edit(calc::IDC_OPENPOS)->setText(QStringLiteral("1.08450"));
+        Edit(calc::IDC_STOPLOSS)->setText(QStringLiteral("1.08334"));
+        Edit(calc::IDC_TAKEPROFIT)->setText(QStringLiteral("1.08780"));
+        Button(calc::IDC_RESULT)->click();
+        Add(said, QStringLiteral("Result, the same figures"), Dlg().LastAnnouncement());
+        m_dlg.reset();
+        return said;
+    };
+    const std::vector<Shown> english = announcements();
+    ASSERT_EQ(english.size(), 3U);
+    ASSERT_TRUE(Load(l));
+    ExpectTranslated(announcements(), english, l, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Languages, ::testing::ValuesIn(kLanguages), qvtest::RowTag());
