@@ -12,6 +12,7 @@
 #include "controls/Utf8.h"
 #include "controls/WindowSystem.h"
 #include "controls/accessible/AccessibleButton.h"
+#include "i18n/Text.h"
 #include "res/DialogTemplates.h"
 #include "res/Icons.h"
 #include "storage/DataFiles.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QPushButton>
@@ -38,34 +40,36 @@ using namespace calc;
 
 namespace {
 
-constexpr const char* kEditTemplateItem = "Edit template...";
+constexpr const char* kEditTemplateItem = QT_TRANSLATE_NOOP("Calculator", "Edit template...");
 // The first of the panel's fields in its tab order.
 constexpr int kPanelFirstField = IDC_COEFFICIENT;
-constexpr const char* kTopUnavailable = "Always on top is not available on this desktop";
+constexpr const char* kTopUnavailable =
+    QT_TRANSLATE_NOOP("Calculator", "Always on top is not available on this desktop");
 
 // Tooltips, in the order the tools are registered. The edit fields and the
 // panel have none.
+constexpr const char* kToolTipContext = "CalculatorToolTips";
 struct ToolTip {
     int id;
     const char* text;
 };
 constexpr ToolTip kToolTips[] = {
-    {IDC_MODE_UNIVERSAL, "Smart calculate mode"},
-    {IDC_MODE_OPENPOS, "Open position"},
-    {IDC_MODE_STOPLOSS, "Stop Loss"},
-    {IDC_MODE_TAKEPROFIT, "Take Profit"},
-    {IDC_MODE_LOTS, "Quantity lots"},
-    {IDC_MODE_LEVERAGE, "Leverage"},
-    {IDC_MODE_LOSS, "Loss"},
-    {IDC_MODE_PROFIT, "Profit"},
-    {IDC_SAVE, "Save all info"},
-    {IDC_TOP, "Top / Non-top toggle"},
-    {IDC_RESULT, "Calculate (Enter)"},
-    {IDC_CLEAR, "Clear work's cells"},
-    {IDC_MORE, "Show / Hide more setting"},
-    {IDC_BUY, "Buy lots"},
-    {IDC_SELL, "Sell lots"},
-    {IDC_TEMPLATE, "Tmplates"},
+    {IDC_MODE_UNIVERSAL, QT_TRANSLATE_NOOP("CalculatorToolTips", "Smart calculate mode")},
+    {IDC_MODE_OPENPOS, QT_TRANSLATE_NOOP("CalculatorToolTips", "Open position")},
+    {IDC_MODE_STOPLOSS, QT_TRANSLATE_NOOP("CalculatorToolTips", "Stop Loss")},
+    {IDC_MODE_TAKEPROFIT, QT_TRANSLATE_NOOP("CalculatorToolTips", "Take Profit")},
+    {IDC_MODE_LOTS, QT_TRANSLATE_NOOP("CalculatorToolTips", "Quantity lots")},
+    {IDC_MODE_LEVERAGE, QT_TRANSLATE_NOOP("CalculatorToolTips", "Leverage")},
+    {IDC_MODE_LOSS, QT_TRANSLATE_NOOP("CalculatorToolTips", "Loss")},
+    {IDC_MODE_PROFIT, QT_TRANSLATE_NOOP("CalculatorToolTips", "Profit")},
+    {IDC_SAVE, QT_TRANSLATE_NOOP("CalculatorToolTips", "Save all info")},
+    {IDC_TOP, QT_TRANSLATE_NOOP("CalculatorToolTips", "Top / Non-top toggle")},
+    {IDC_RESULT, QT_TRANSLATE_NOOP("CalculatorToolTips", "Calculate (Enter)")},
+    {IDC_CLEAR, QT_TRANSLATE_NOOP("CalculatorToolTips", "Clear work's cells")},
+    {IDC_MORE, QT_TRANSLATE_NOOP("CalculatorToolTips", "Show / Hide more setting")},
+    {IDC_BUY, QT_TRANSLATE_NOOP("CalculatorToolTips", "Buy lots")},
+    {IDC_SELL, QT_TRANSLATE_NOOP("CalculatorToolTips", "Sell lots")},
+    {IDC_TEMPLATE, QT_TRANSLATE_NOOP("CalculatorToolTips", "Tmplates")},
 };
 
 // The application's icon: the one the application object carries (read
@@ -105,7 +109,8 @@ bool CCalculatorDlg::OnInitDialog()
     // The About entry: in the window's context menu and on F1.
     const std::string about = res::LoadStringResource(res::IDS_ABOUTBOX);
     if (!about.empty()) {
-        m_pAboutAction = new QAction(controls::Qs(about), this);
+        m_pAboutAction =
+            new QAction(QCoreApplication::translate(res::kStringContext, about.c_str()), this);
         m_pAboutAction->setShortcut(QKeySequence(Qt::Key_F1));
         m_pAboutAction->setShortcutContext(Qt::WindowShortcut);
         addAction(m_pAboutAction);
@@ -149,8 +154,9 @@ bool CCalculatorDlg::OnInitDialog()
     // switching nothing; the stored state is kept for a desktop that can.
     if (!controls::CanKeepWindowsOnTop()) {
         top->setEnabled(false);
-        top->setToolTip(QString::fromUtf8(kTopUnavailable));
-        top->setAccessibleDescription(QString::fromUtf8(kTopUnavailable));
+        const QString unavailable = QCoreApplication::translate("Calculator", kTopUnavailable);
+        top->setToolTip(unavailable);
+        top->setAccessibleDescription(unavailable);
     }
     SetItemFocus(IDC_OPENPOS);
 
@@ -196,7 +202,8 @@ bool CCalculatorDlg::OnInitDialog()
     // A template file that cannot be used is said once, over the window.
     const std::string notice = tmpl::StartupNotice(m_strTemplatePath, m_templateSession);
     if (!notice.empty())
-        controls::MessageBox(this, notice, "Calculator", controls::MsgButtons::Ok);
+        controls::MessageBox(this, notice, QV_TR("Calculator", "Calculator"),
+                             controls::MsgButtons::Ok);
     return true;
 }
 
@@ -289,7 +296,7 @@ void CCalculatorDlg::InitToolTips()
 {
     for (const ToolTip& t : kToolTips) {
         if (QWidget* w = GetDlgItem(t.id))
-            w->setToolTip(QString::fromUtf8(t.text));
+            w->setToolTip(QCoreApplication::translate(kToolTipContext, t.text));
     }
 }
 
@@ -312,7 +319,8 @@ void CCalculatorDlg::OnClose()
     // loss (or move) of the trader's templates would be worse than a message.
     const std::string notice = tmpl::CloseNotice(m_strTemplatePath, templates);
     if (!notice.empty())
-        controls::MessageBox(this, notice, "Calculator", controls::MsgButtons::Ok);
+        controls::MessageBox(this, notice, QV_TR("Calculator", "Calculator"),
+                             controls::MsgButtons::Ok);
     EndDialog(controls::IDCANCEL);
 }
 
@@ -400,7 +408,9 @@ bool CCalculatorDlg::SetFocus(int id)
 void CCalculatorDlg::MessageBoxOk(const std::string& text, const std::string& caption)
 {
     m_bResultFailed = true;
-    controls::MessageBox(this, text, caption, controls::MsgButtons::Ok);
+    // The core's messages are English texts of the "CalcCore" context.
+    controls::MessageBox(this, i18n::Tr("CalcCore", text.c_str()),
+                         i18n::Tr("CalcCore", caption.c_str()), controls::MsgButtons::Ok);
 }
 
 void CCalculatorDlg::MoveCursorToControl(int id)
@@ -501,7 +511,8 @@ QString CCalculatorDlg::DescribeResult() const
     mine.append(panel);
     // A press that computed no figure anew (the same figures again, or
     // nothing to find) says so: the trader hears that the press was taken.
-    return mine.isEmpty() ? QStringLiteral("No figure changed") : mine.join(QStringLiteral(", "));
+    return mine.isEmpty() ? QCoreApplication::translate("Calculator", "No figure changed")
+                          : mine.join(QStringLiteral(", "));
 }
 
 QString CCalculatorDlg::LastAnnouncement() const
@@ -512,8 +523,9 @@ QString CCalculatorDlg::LastAnnouncement() const
 void CCalculatorDlg::OnMoreSettings()
 {
     m_panelDock.OnMoreSettings();
-    m_pAnnouncer->Announce(m_panelDock.PanelHidden() ? QStringLiteral("More settings closed")
-                                                     : QStringLiteral("More settings open"));
+    m_pAnnouncer->Announce(m_panelDock.PanelHidden()
+                               ? QCoreApplication::translate("Calculator", "More settings closed")
+                               : QCoreApplication::translate("Calculator", "More settings open"));
 }
 
 void CCalculatorDlg::OnModeButton(int button)
@@ -595,7 +607,7 @@ void CCalculatorDlg::FillTemplateList()
     // The list changes only in the Edit Template dialog, after which this
     // runs again: the names are read from it, not copied.
     tmplui::ShowTemplateNames(tmpl::g_arrTemplates, m_pTemplateCombo);
-    m_pTemplateCombo->addItem(QString::fromUtf8(kEditTemplateItem));
+    m_pTemplateCombo->addItem(QCoreApplication::translate("Calculator", kEditTemplateItem));
     m_pTemplateCombo->setCurrentIndex(tmpl::g_nTemplate);
 }
 
@@ -689,7 +701,8 @@ std::string CCalculatorDlg::BuildReport() const
 void CCalculatorDlg::OnSave()
 {
     const std::string report = BuildReport();
-    if (controls::MessageBox(this, report, "Save info", controls::MsgButtons::OkCancel,
+    if (controls::MessageBox(this, report, QV_TR("Calculator", "Save info"),
+                             controls::MsgButtons::OkCancel,
                              controls::MsgText::Columns) == controls::IDOK)
         SaveReport(report);
     SetItemFocus(IDC_RESULT);
@@ -703,8 +716,11 @@ bool CCalculatorDlg::SaveReport(const std::string& report)
         return false;
     std::string error;
     if (!storage::AppendReport(*path, report, &error)) {
-        controls::MessageBox(this, "The report could not be saved to " + *path + ": " + error,
-                             "Save info", controls::MsgButtons::Ok);
+        controls::MessageBox(
+            this,
+            i18n::Arg(QV_TR("Calculator", "The report could not be saved to %1: %2"),
+                      {*path, error}),
+            QV_TR("Calculator", "Save info"), controls::MsgButtons::Ok);
         return false;
     }
     // A folder that cannot be kept only means the next dialog opens elsewhere.

@@ -16,7 +16,7 @@ QtMessageHandler g_previousHandler = nullptr;
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
 {
     if (type == QtFatalMsg) {
-        std::fputs(kDisplayUnreachableMessage, stderr);
+        std::fputs(i18n::Tr("Platform", kDisplayUnreachableMessage).c_str(), stderr);
         std::_Exit(1);
     }
     // "could not connect to display", "could not load the platform plugin": the

@@ -3,6 +3,8 @@
 // controls::ChoosePlatform; Qt aborts when it finds no display.)
 #pragma once
 
+#include "i18n/Text.h"
+
 #include <thread>
 
 namespace app {
@@ -23,15 +25,18 @@ class FontConfigWarmup {
     std::thread m_thread;
 };
 
-// The sentence printed when there is no display.
-inline constexpr const char* kNoDisplayMessage =
+// The sentence printed when there is no display (a text of the "Platform"
+// context, printed in the reader's language).
+inline constexpr const char* kNoDisplayMessage = QT_TRANSLATE_NOOP(
+    "Platform",
     "Quorvane needs a desktop session to show its window: start it from a graphical desktop, "
-    "or run it under xvfb-run.\n";
+    "or run it under xvfb-run.\n");
 
 // The sentence printed when a display is named but cannot be reached.
-inline constexpr const char* kDisplayUnreachableMessage =
+inline constexpr const char* kDisplayUnreachableMessage = QT_TRANSLATE_NOOP(
+    "Platform",
     "Quorvane cannot reach the desktop session's display: start it from a graphical desktop, "
-    "or run it under xvfb-run.\n";
+    "or run it under xvfb-run.\n");
 
 // While the application object is being made: the platform's warnings are
 // kept quiet, and a failure to start the platform ends the program with

@@ -5,6 +5,7 @@
 #include "storage/DataFiles.h"
 #include "storage/Report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -85,8 +86,8 @@ std::optional<std::string> AskReportFile(QWidget* owner, const std::string& fold
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(
-        {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*.*)")});
+    dialog.setNameFilters({QCoreApplication::translate("SaveDialog", "Text files (*.txt)"),
+                           QCoreApplication::translate("SaveDialog", "All files (*.*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setDirectory(StartFolder(storage::LoadReportFolder(folderFile)));
     dialog.selectFile(QStringLiteral("*.txt"));

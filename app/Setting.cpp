@@ -2,6 +2,7 @@
 
 #include "calc/CalcIds.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -18,7 +19,8 @@ CSetting::CSetting(QWidget* owner) : controls::CDialog(res::IDD_SETTING, owner)
 bool CSetting::OnInitDialog()
 {
     // The panel has no caption; screen readers still get a name for it.
-    setAccessibleName(QStringLiteral("More settings"));
+    setAccessibleName(QCoreApplication::translate(
+        res::kAccessibleNameContext, QT_TRANSLATE_NOOP("AccessibleNames", "More settings")));
     m_editComments = GetDlgItem(calc::IDC_COMMENTS);
     SetDlgItemText(calc::IDC_COMMENTS, kCommentsPlaceholder);
     if (m_editComments)

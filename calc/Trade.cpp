@@ -1,6 +1,7 @@
 // The trade's arithmetic: the figures as read, the formulas of the ten
 // calculation modes and the derived figures.
 #include "Trade.h"
+#include "i18n/Text.h"
 
 #include "Modes.h"
 
@@ -103,9 +104,9 @@ const char* DirectionErrorCaption(DirectionError error)
 {
     switch (error) {
     case DirectionError::TakeProfitNotAbove:
-    case DirectionError::StopLossNotBelow: return "BUY Error";
+    case DirectionError::StopLossNotBelow: return QT_TRANSLATE_NOOP("CalcCore", "BUY Error");
     case DirectionError::TakeProfitNotBelow:
-    case DirectionError::StopLossNotAbove: return "SELL Error";
+    case DirectionError::StopLossNotAbove: return QT_TRANSLATE_NOOP("CalcCore", "SELL Error");
     case DirectionError::None: break;
     }
     return "";
@@ -115,11 +116,13 @@ const char* DirectionErrorText(DirectionError error)
 {
     switch (error) {
     case DirectionError::TakeProfitNotAbove:
-        return "Take Profit must be bigger then Current Position";
+        return QT_TRANSLATE_NOOP("CalcCore", "Take Profit must be bigger then Current Position");
     case DirectionError::TakeProfitNotBelow:
-        return "Take Profit must be smaller then Current Position";
-    case DirectionError::StopLossNotBelow: return "Stop Loss must be smaller then Current Position";
-    case DirectionError::StopLossNotAbove: return "Stop Loss must be bigger then Current Position";
+        return QT_TRANSLATE_NOOP("CalcCore", "Take Profit must be smaller then Current Position");
+    case DirectionError::StopLossNotBelow:
+        return QT_TRANSLATE_NOOP("CalcCore", "Stop Loss must be smaller then Current Position");
+    case DirectionError::StopLossNotAbove:
+        return QT_TRANSLATE_NOOP("CalcCore", "Stop Loss must be bigger then Current Position");
     case DirectionError::None: break;
     }
     return "";

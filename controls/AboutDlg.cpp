@@ -1,5 +1,6 @@
 #include "AboutDlg.h"
 
+#include "i18n/Text.h"
 #include "res/DialogTemplates.h"
 
 #include <QLabel>
@@ -23,7 +24,7 @@ bool CAboutDlg::OnInitDialog()
     const bool result = CDialog::OnInitDialog();
     // Both links now show their own text as tooltip and target.
     DoDataExchange();
-    m_linkSupport.SetTooltipText("Send email to support");
+    m_linkSupport.SetTooltipText(QV_TR("About", "Send email to support").c_str());
     m_linkSupport.SetLink((std::string("mailto:") + kSupportAddress).c_str());
     // The home page keeps the tooltip made from its text ("Go to Home page").
     m_linkHome.SetLink(kHomePage);

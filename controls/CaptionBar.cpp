@@ -1,5 +1,6 @@
 #include "CaptionBar.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -29,11 +30,13 @@ CCaptionBar::CCaptionBar(QWidget* window, Qt::WindowFlags offers) : QWidget(wind
     setObjectName(QStringLiteral("caption"));
     setAccessibleName(window->windowTitle());
     if (offers & Qt::WindowMinimizeButtonHint) {
-        m_pMinimize = AddButton("Minimize", QStyle::SP_TitleBarMinButton);
+        m_pMinimize =
+            AddButton(QT_TRANSLATE_NOOP("CCaptionBar", "Minimize"), QStyle::SP_TitleBarMinButton);
         connect(m_pMinimize, &QToolButton::clicked, window, &QWidget::showMinimized);
     }
     if (offers & Qt::WindowCloseButtonHint) {
-        m_pClose = AddButton("Close", QStyle::SP_TitleBarCloseButton);
+        m_pClose =
+            AddButton(QT_TRANSLATE_NOOP("CCaptionBar", "Close"), QStyle::SP_TitleBarCloseButton);
         connect(m_pClose, &QToolButton::clicked, window, &QWidget::close);
     }
     window->installEventFilter(this);
@@ -43,8 +46,8 @@ QToolButton* CCaptionBar::AddButton(const char* name, int standardIcon)
 {
     auto* b = new QToolButton(this);
     b->setObjectName(QString::fromUtf8(name));
-    b->setAccessibleName(QString::fromUtf8(name));
-    b->setToolTip(QString::fromUtf8(name));
+    b->setAccessibleName(QCoreApplication::translate("CCaptionBar", name));
+    b->setToolTip(QCoreApplication::translate("CCaptionBar", name));
     b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
     b->setAutoRaise(true);
     // Like a window manager's buttons, out of the window's Tab order.

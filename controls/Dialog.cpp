@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,8 +76,9 @@ void CDialog::Build()
         flags = Qt::Tool | Qt::FramelessWindowHint;
     if (t.caption) {
         flags |= Qt::WindowTitleHint;
-        setWindowTitle(QString::fromUtf8(t.caption));
-        setAccessibleName(QString::fromUtf8(t.caption));
+        const QString caption = QCoreApplication::translate(t.context, t.caption);
+        setWindowTitle(caption);
+        setAccessibleName(caption);
     } else if (!(t.style & res::ToolWindow)) {
         flags |= Qt::FramelessWindowHint;
     }
@@ -122,9 +124,11 @@ void CDialog::Build()
 }
 
 namespace {
-QString Caption(const res::ControlTemplate& c)
+// The control's caption in the reader's language.
+QString Caption(int templateId, const res::ControlTemplate& c)
 {
-    return c.text ? QString::fromUtf8(c.text) : QString();
+    return c.text ? QCoreApplication::translate(res::GetDialogTemplate(templateId).context, c.text)
+                  : QString();
 }
 
 bool IsComboBox(res::Kind kind)
@@ -158,7 +162,7 @@ QWidget* CDialog::MakePushButton(const res::ControlTemplate& c)
     if (c.style & res::ShowsIcon)
         b->setIcon(res::LoadIconResource(c.iconId));
     else
-        b->setText(Caption(c));
+        b->setText(Caption(m_templateId, c));
     b->setAutoDefault(true);
     b->setDefault(c.kind == res::Kind::DefPushButton);
     if (c.id == IDOK)
@@ -170,7 +174,7 @@ QWidget* CDialog::MakePushButton(const res::ControlTemplate& c)
 
 QWidget* CDialog::MakePushLikeButton(const res::ControlTemplate& c)
 {
-    auto* b = new CPushLikeButton(Caption(c), this);
+    auto* b = new CPushLikeButton(Caption(m_templateId, c), this);
     b->setCheckable(true);
     b->setAutoDefault(false);
     if (c.kind == res::Kind::RadioPushLike) {
@@ -236,7 +240,7 @@ QWidget* CDialog::MakeLabel(const res::ControlTemplate& c)
 {
     auto* l = new QLabel(this);
     l->setTextFormat(Qt::PlainText);
-    l->setText(Caption(c));
+    l->setText(Caption(m_templateId, c));
     l->setAlignment(c.kind == res::Kind::LabelCentered ? Qt::AlignCenter
                                                        : Qt::AlignLeft | Qt::AlignTop);
     return l;
@@ -296,7 +300,9 @@ void CDialog::NameControl(const res::ControlTemplate& c, QWidget* w)
     } else {
         w->setObjectName(QStringLiteral("static"));
     }
-    QString name = c.accessibleName ? QString::fromUtf8(c.accessibleName) : Caption(c);
+    QString name = c.accessibleName
+                       ? QCoreApplication::translate(res::kAccessibleNameContext, c.accessibleName)
+                       : Caption(m_templateId, c);
     if (!(c.style & res::NoPrefix))
         name.remove(QLatin1Char('&'));
     w->setAccessibleName(name);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -126,6 +127,20 @@ int SmallestReadablePixelSize(const QFont& font)
     return px;
 }
 
+int LineHeight(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return 0;
+    }
+    line.setLineWidth(std::numeric_limits<int>::max() / 4);
+    layout.endLayout();
+    return qCeil(line.height());
+}
+
 // --- Captions ----------------------------------------------------------------
 
 namespace {
@@ -227,6 +242,11 @@ void FitLabels(const std::vector<QLabel*>& labels, const std::vector<QWidget*>& 
         NoteIfTight(tight, squeeze, l, l->text(), room);
     }
     ShrinkToFit(tight, squeeze);
+    // A label is as tall as its line: a script the dialog font has no letters
+    // for is drawn in another face, whose line may be taller than the dialog
+    // font's (Japanese beside Latin letters), and must not lose its foot.
+    for (QLabel* l : labels)
+        l->resize(l->width(), std::max(l->height(), LineHeight(l->text(), l->font())));
 }
 
 } // namespace controls

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLabel;
+class QString;
 class QPushButton;
 class QWidget;
 
@@ -55,6 +56,10 @@ void FitButtonCaptions(const std::vector<QPushButton*>& buttons);
 // right on its rows (or at its window's edge), so it never touches the field it
 // names. Texts that do not fit that room get one smaller size, as captions do.
 void FitLabels(const std::vector<QLabel*>& labels, const std::vector<QWidget*>& controls, int gap);
+
+// The height of `text` laid out on one line in `font`, the faces that stand
+// in for letters `font` lacks included.
+int LineHeight(const QString& text, const QFont& font);
 
 // The largest size in [lo, hi] for which `fits` holds (it holds for every size
 // below one that fits), searched from a guess; lo when none fits.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -268,7 +269,9 @@ void CEdit::contextMenuEvent(QContextMenuEvent* event)
     // actions no name and wires them by signature strings, so Paste is known
     // by the text Qt gives it: the line edit's own translation of "&Paste",
     // then a tab and the shortcut. It is named here for what it is.
-    const QString pasteText = QLineEdit::tr("&Paste");
+    // (Qt's own text, from Qt's catalogue: not one of the program's.)
+    static constexpr const char* kQtPaste = "&Paste";
+    const QString pasteText = QCoreApplication::translate("QLineEdit", kQtPaste);
     for (QAction* a : menu->actions()) {
         if (a->text() == pasteText || a->text().startsWith(pasteText + QLatin1Char('\t'))) {
             a->setObjectName(QStringLiteral("edit-paste"));

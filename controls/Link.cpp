@@ -2,6 +2,7 @@
 
 #include "Utf8.h"
 #include "accessible/AccessibleLink.h"
+#include "i18n/Text.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -89,14 +90,13 @@ void CLink::BuildTooltipText(const std::string& text)
     if (m_bTooltip) {
         const std::string_view head = rest.substr(0, 7);
         if (head == "http://") {
-            m_strTooltip = "Go to ";
-            rest.remove_prefix(7);
+            m_strTooltip = i18n::Arg(QV_TR("CLink", "Go to %1"), {rest.substr(7)});
         } else if (head == "mailto:") {
-            m_strTooltip = "E-mail ";
-            rest.remove_prefix(7);
+            m_strTooltip = i18n::Arg(QV_TR("CLink", "E-mail %1"), {rest.substr(7)});
         } else {
-            m_strTooltip = "Go to ";
+            m_strTooltip = i18n::Arg(QV_TR("CLink", "Go to %1"), {rest});
         }
+        return;
     }
     m_strTooltip += rest;
 }

@@ -83,9 +83,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Qt's platform themes that bring the desktop's own file dialog to the report's
 # "Save": the GTK one (GNOME and the other GTK desktops, chosen by Qt there)
 # and the desktop portal (chosen in Flatpak and Snap, or by the session). Qt's
-# Wayland platform plugin, for a Wayland session without XWayland.
+# Wayland platform plugin, for a Wayland session without XWayland. Qt's own
+# catalogues, so that its dialogs and buttons speak the calculator's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, qt6-wayland")
+    "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

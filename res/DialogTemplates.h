@@ -2,7 +2,12 @@
 // a table of its controls (id, kind, caption, position and size in dialog
 // units, styles) in template order, which is also the tab order. The window
 // layer (controls/Dialog.h) turns a table into widgets.
+//
+// Captions and names are written in English, marked for the catalogues with
+// the dialog's translation context; the window layer shows them translated.
 #pragma once
+
+#include "i18n/Text.h"
 
 #include <cstdint>
 #include <span>
@@ -74,7 +79,8 @@ struct ControlTemplate {
     const char* text; // caption (buttons, labels); nullptr for none
     int x, y, cx, cy; // dialog units
     std::uint32_t style;
-    const char* accessibleName; // for controls without a caption of their own
+    const char* accessibleName; // for controls without a caption of their own,
+                                // translated in the context kAccessibleNameContext
     int iconId = 0;             // Kind::Icon and ShowsIcon buttons
 };
 
@@ -84,12 +90,17 @@ struct DialogTemplate {
     int cx, cy;          // dialog units
     std::uint32_t style;
     std::span<const ControlTemplate> controls;
+    const char* context; // translation context of the caption and the controls' texts
 };
+
+// The translation context of the controls' accessible names, of every dialog.
+inline constexpr const char* kAccessibleNameContext = "AccessibleNames";
 
 // The template of a dialog by id; aborts on an unknown id (a programming error).
 const DialogTemplate& GetDialogTemplate(int id);
 
-// String table.
+// String table (English; translated in the context kStringContext).
 const char* LoadStringResource(int id);
+inline constexpr const char* kStringContext = "Calculator";
 
 } // namespace res

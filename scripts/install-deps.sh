@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the calculator needs to build, run and test,
+# the fonts the layout checks in every language use (Liberation, DejaVu, Noto CJK),
 # and the de_DE.UTF-8 locale the locale-independence tests run under.
 # Does nothing when everything is already there.
 set -euo pipefail
@@ -17,6 +18,8 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
     orca
     desktop-file-utils appstream dpkg-dev
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
+    fonts-dejavu-core fonts-noto-cjk
 )
 
 sudo_cmd=()

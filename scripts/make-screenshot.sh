@@ -34,7 +34,7 @@ data="$work/home/brindlecove/marvex"
 mkdir -p "$data"
 printf '40\r\n40\r\n' >"$data/pos.dat"
 printf '0\r\n0\r\n0\r\n\0' >"$data/data.dat"
-XDG_DATA_HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+LANGUAGE=en XDG_DATA_HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
     QT_SCALE_FACTOR="$factor" "$exe" >/dev/null 2>&1 & pids+=($!)
 win=""
 for _ in $(seq 100); do

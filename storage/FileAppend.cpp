@@ -1,4 +1,5 @@
 #include "storage/FileAppend.h"
+#include "i18n/Text.h"
 
 #include "storage/FileErrors.h"
 #include "storage/FileWrite.h"
@@ -20,7 +21,7 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
     if (!fd.IsOpen() && errno == ENOENT) {
         // Missing (or a link to a missing file): made where the link points.
         if (int err = 0; !posix::FollowLinks(path, created, err)) {
-            SetError(error, path, "cannot follow the link", err);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot follow the link"), err);
             return false;
         }
         fd.Reset(posix::OpenFile(created, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666));
@@ -31,13 +32,13 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
         if (err == ENXIO && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
             SetNotRegular(error, path);
         } else {
-            SetError(error, path, "cannot open for writing", err);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot open for writing"), err);
         }
         return false;
     }
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) {
-        SetError(error, path, "cannot examine", errno);
+        SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot examine"), errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -52,7 +53,7 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
             ::unlink(created.c_str());
         } else if (fd.IsOpen() ? ::ftruncate(fd.Get(), st.st_size) != 0
                                : ::truncate(path.c_str(), st.st_size) != 0) {
-            SetError(error, path, "cannot take back a failed append", errno);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot take back a failed append"), errno);
             return false;
         }
         SetError(error, path, failed->what, failed->err);

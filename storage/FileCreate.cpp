@@ -1,4 +1,5 @@
 #include "storage/FileCreate.h"
+#include "i18n/Text.h"
 
 #include "storage/FileErrors.h"
 #include "storage/FileWrite.h"
@@ -18,7 +19,7 @@ CreateOutcome CreateNewFile(const std::string& path, std::string_view bytes, std
         posix::OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, static_cast<mode_t>(mode & 07777)));
     if (!fd.IsOpen()) {
         const int err = errno;
-        SetError(error, path, "cannot create", err);
+        SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot create"), err);
         return err == EEXIST ? CreateOutcome::Exists : CreateOutcome::Failed;
     }
     StepDone(WriteStep::Opened);

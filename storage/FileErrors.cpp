@@ -1,4 +1,5 @@
 #include "storage/FileErrors.h"
+#include "i18n/Text.h"
 
 #include "storage/IntText.h"
 #include "storage/Posix.h"
@@ -14,12 +15,13 @@ namespace storage {
 
 namespace {
 
-// "<path>: <what>: <strerror(err)>".
+// "<path>: <what>: <strerror(err)>", `what` (a text of the "FileIo" context)
+// in the reader's language.
 std::string FileErrorText(const std::string& path, std::string_view what, int err)
 {
     std::string text = path;
     text += ": ";
-    text += what;
+    text += i18n::Tr("FileIo", std::string(what).c_str());
     text += ": ";
     text += std::strerror(err);
     return text;
@@ -37,17 +39,18 @@ std::optional<std::string> FolderProblem(const std::string& file)
         struct stat st {};
         if (::stat(folder.c_str(), &st) == 0) {
             if (!S_ISDIR(st.st_mode)) {
-                return folder + " is not a folder";
+                return i18n::Arg(QV_TR("FileIo", "%1 is not a folder"), {folder});
             }
             if (missing.empty()) {
                 return std::nullopt;
             }
             // What creating the missing folder here would meet.
             if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-                return "the folder " + missing +
-                       " does not exist and cannot be created: " + std::strerror(errno);
+                return i18n::Arg(
+                    QV_TR("FileIo", "the folder %1 does not exist and cannot be created: %2"),
+                    {missing, std::strerror(errno)});
             }
-            return "the folder " + missing + " does not exist";
+            return i18n::Arg(QV_TR("FileIo", "the folder %1 does not exist"), {missing});
         }
         if ((errno != ENOENT && errno != ENOTDIR) || folder == FolderOf(folder)) {
             return std::nullopt;
@@ -68,7 +71,7 @@ void SetError(std::string* error, const std::string& path, std::string_view what
 void SetNotRegular(std::string* error, const std::string& path)
 {
     if (error != nullptr) {
-        *error = path + ": not a regular file";
+        *error = path + ": " + QV_TR("FileIo", "not a regular file");
     }
 }
 
@@ -89,8 +92,10 @@ void SetFileError(std::string* error, const std::string& path, const std::string
 
 std::string LockWaitText(const std::string& path, std::chrono::milliseconds wait)
 {
-    return path + ": another process is saving it and did not finish within " +
-           IntText(std::chrono::ceil<std::chrono::seconds>(wait).count()) + " seconds";
+    return path + ": " +
+           i18n::Arg(QV_TR("FileIo", "another process is saving it and did not finish within "
+                                     "%1 seconds"),
+                     {IntText(std::chrono::ceil<std::chrono::seconds>(wait).count())});
 }
 
 } // namespace storage

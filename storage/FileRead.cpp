@@ -1,4 +1,5 @@
 #include "storage/FileRead.h"
+#include "i18n/Text.h"
 
 #include "storage/FileErrors.h"
 #include "storage/Posix.h"
@@ -27,7 +28,7 @@ ReadOutcome ReadFileInPieces(const std::string& path,
         if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
             SetNotRegular(error, path);
         } else {
-            SetError(error, path, "cannot open", err);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot open"), err);
         }
         return ReadOutcome::Failed;
     }
@@ -36,7 +37,7 @@ ReadOutcome ReadFileInPieces(const std::string& path,
     // never end, and a folder has no bytes.
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) {
-        SetError(error, path, "cannot examine", errno);
+        SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot examine"), errno);
         return ReadOutcome::Failed;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -58,7 +59,7 @@ ReadOutcome ReadFileInPieces(const std::string& path,
     for (;;) {
         const ssize_t n = posix::ReadSome(fd.Get(), piece.get(), pieceSize);
         if (n < 0) {
-            SetError(error, path, "cannot read", errno);
+            SetError(error, path, QT_TRANSLATE_NOOP("FileIo", "cannot read"), errno);
             return ReadOutcome::Failed;
         }
         if (n == 0) {

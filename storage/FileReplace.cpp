@@ -1,4 +1,5 @@
 #include "storage/FileReplace.h"
+#include "i18n/Text.h"
 
 #include "storage/FileErrors.h"
 #include "storage/FileWrite.h"
@@ -27,7 +28,7 @@ ReplaceOutcome FindReplaceTarget(const std::string& path, ReplaceTarget& target,
 {
     // A link stays a link: the file it points to is the one replaced.
     if (int err = 0; !posix::FollowLinks(path, target.path, err)) {
-        SetFileError(error, path, target.path, "cannot follow the link", err);
+        SetFileError(error, path, target.path, QT_TRANSLATE_NOOP("FileIo", "cannot follow the link"), err);
         return ReplaceOutcome::Failed;
     }
     target.exists = ::stat(target.path.c_str(), &target.st) == 0;
@@ -37,7 +38,7 @@ ReplaceOutcome FindReplaceTarget(const std::string& path, ReplaceTarget& target,
     }
     if (target.exists && (target.st.st_mode & S_IWUSR) == 0) {
         if (error != nullptr) {
-            *error = path + ": the file is read-only";
+            *error = path + ": " + QV_TR("FileIo", "the file is read-only");
         }
         return ReplaceOutcome::ReadOnly;
     }
@@ -70,7 +71,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view b
     std::string temp;
     posix::FileDescriptor fd(CreateTemporaryBeside(target, O_WRONLY, 0666, temp));
     if (!fd.IsOpen()) {
-        SetFileError(error, path, target, "cannot create a temporary file beside it", errno);
+        SetFileError(error, path, target, QT_TRANSLATE_NOOP("FileIo", "cannot create a temporary file beside it"), errno);
         return ReplaceOutcome::Failed;
     }
     StepDone(WriteStep::Opened);
@@ -83,7 +84,7 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view b
 
     std::optional<StepFailure> failed = WriteFlushClose(fd, bytes, durable);
     if (!failed && ::rename(temp.c_str(), target.c_str()) != 0) {
-        failed = StepFailure{"cannot replace the file", errno};
+        failed = StepFailure{QT_TRANSLATE_NOOP("FileIo", "cannot replace the file"), errno};
     }
     if (failed) {
         fd.Close();

@@ -1,4 +1,5 @@
 #include "storage/FileWrite.h"
+#include "i18n/Text.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -25,15 +26,15 @@ std::optional<StepFailure> WriteFlushClose(posix::FileDescriptor& fd, std::strin
                                            bool durable)
 {
     if (!posix::WriteAll(fd.Get(), bytes)) {
-        return StepFailure{"cannot write", errno};
+        return StepFailure{QT_TRANSLATE_NOOP("FileIo", "cannot write"), errno};
     }
     StepDone(WriteStep::Written);
     if (durable && ::fsync(fd.Get()) != 0) {
-        return StepFailure{"cannot flush to disk", errno};
+        return StepFailure{QT_TRANSLATE_NOOP("FileIo", "cannot flush to disk"), errno};
     }
     StepDone(WriteStep::Flushed);
     if (fd.Close() != 0) {
-        return StepFailure{"cannot close", errno};
+        return StepFailure{QT_TRANSLATE_NOOP("FileIo", "cannot close"), errno};
     }
     StepDone(WriteStep::Closed);
     return std::nullopt;

@@ -1,4 +1,5 @@
 #include "storage/FolderLock.h"
+#include "i18n/Text.h"
 
 #include "storage/FileErrors.h"
 #include "storage/LockMarker.h"
@@ -99,7 +100,7 @@ bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::
     Unlock();
     std::string target;
     if (int err = 0; !posix::FollowLinks(path, target, err)) {
-        SetFileError(error, path, target, "cannot follow the link", err);
+        SetFileError(error, path, target, QT_TRANSLATE_NOOP("FileIo", "cannot follow the link"), err);
         return false;
     }
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -107,7 +108,9 @@ bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::
     for (int reopened = 0;; ++reopened) {
         posix::FileDescriptor fd(OpenLockFile(lockPath));
         if (!fd.IsOpen()) {
-            SetFileError(error, path, target, "cannot make its lock file " + lockPath, errno);
+            SetFileError(error, path, target,
+                         i18n::Arg(QV_TR("FileIo", "cannot make its lock file %1"), {lockPath}),
+                         errno);
             return false;
         }
         int failure = 0;
@@ -139,7 +142,9 @@ bool FolderLock::Lock(const std::string& path, std::string* error, std::chrono::
         }
         if (reopened == 100) {
             if (error != nullptr) {
-                *error = path + ": its lock file " + lockPath + " keeps being replaced";
+                *error = path + ": " +
+                         i18n::Arg(QV_TR("FileIo", "its lock file %1 keeps being replaced"),
+                                   {lockPath});
             }
             return false;
         }

@@ -1,4 +1,5 @@
 #include "storage/LockMarker.h"
+#include "i18n/Text.h"
 
 #include "storage/FileErrors.h"
 #include "storage/FileRead.h"
@@ -147,7 +148,8 @@ bool TakeLockMarker(const std::string& path, const std::string& target,
             if (!posix::WriteAll(fd.Get(), text) || fd.Close() != 0) {
                 const int err = errno;
                 ::unlink(name.c_str());
-                SetError(error, path, "cannot write its lock file " + name, err);
+                SetError(error, path,
+                         i18n::Arg(QV_TR("FileIo", "cannot write its lock file %1"), {name}), err);
                 return false;
             }
             marker = name;
@@ -156,8 +158,9 @@ bool TakeLockMarker(const std::string& path, const std::string& target,
         }
         if (errno != EEXIST) {
             SetFileError(error, path, target,
-                         "cannot lock it: its folder has no locks, and cannot make its lock file " +
-                             name,
+                         i18n::Arg(QV_TR("FileIo", "cannot lock it: its folder has no locks, and "
+                                                   "cannot make its lock file %1"),
+                                   {name}),
                          errno);
             return false;
         }
@@ -170,8 +173,10 @@ bool TakeLockMarker(const std::string& path, const std::string& target,
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             if (error != nullptr) {
-                *error = LockWaitText(path, wait) + " (or a lock file " + name +
-                         " was left behind; remove it if no calculator is saving)";
+                *error = LockWaitText(path, wait) + " " +
+                         i18n::Arg(QV_TR("FileIo", "(or a lock file %1 was left behind; remove "
+                                                   "it if no calculator is saving)"),
+                                   {name});
             }
             return false;
         }

@@ -1,4 +1,5 @@
 #include "templates/TemplateFile.h"
+#include "i18n/Text.h"
 
 #include "storage/FileRead.h"
 #include "storage/FileReplace.h"
@@ -144,8 +145,9 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list)
         list.clear();
         list.shrink_to_fit();
         read.status = LoadStatus::TooLarge;
-        read.error = path + ": larger than " + storage::IntText(kTemplateFileSizeLimit >> 20) +
-                     " MiB, the most a template file may hold";
+        read.error = i18n::Arg(
+            QV_TR("TemplateFile", "%1: larger than %2 MiB, the most a template file may hold"),
+            {path, storage::IntText(kTemplateFileSizeLimit >> 20)});
         return read;
     }
     read.digest = digest.Result();
@@ -158,10 +160,13 @@ TemplateFileRead ReadTemplateFile(const std::string& path, TemplateList& list)
         list.clear();
         list.shrink_to_fit();
         read.status = LoadStatus::NotText;
-        read.error = path + ": a zero byte stands between its lines, so it is no text file";
+        read.error =
+            i18n::Arg(QV_TR("TemplateFile",
+                            "%1: a zero byte stands between its lines, so it is no text file"),
+                      {path});
     } else if (list.empty()) {
         read.status = LoadStatus::NoTemplate;
-        read.error = path + ": holds no template line";
+        read.error = i18n::Arg(QV_TR("TemplateFile", "%1: holds no template line"), {path});
     } else {
         read.status = LoadStatus::Loaded;
     }
@@ -184,8 +189,9 @@ bool SaveTemplates(const std::string& path, const TemplateList& list, std::strin
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].find_first_of(std::string_view("\n\0", 2)) != std::string::npos) {
             if (error != nullptr) {
-                *error = path + ": template " + storage::IntText(static_cast<long long>(i) + 1) +
-                         " holds a line break or a zero byte and cannot be stored";
+                *error = i18n::Arg(QV_TR("TemplateFile", "%1: template %2 holds a line break or "
+                                                         "a zero byte and cannot be stored"),
+                                   {path, storage::IntText(static_cast<long long>(i) + 1)});
             }
             return false;
         }

@@ -1,4 +1,5 @@
 #include "templates/TemplateSession.h"
+#include "i18n/Text.h"
 
 #include "storage/FileCreate.h"
 #include "storage/FileRead.h"
@@ -38,7 +39,7 @@ bool KeepCopyBeside(const std::string& path, std::string_view suffix, std::strin
         case storage::CreateOutcome::Failed: error = createError; return false;
         }
     }
-    error = path + ": no free name left for a copy";
+    error = i18n::Arg(QV_TR("TemplateSession", "%1: no free name left for a copy"), {path});
     return false;
 }
 
@@ -97,16 +98,19 @@ TemplateSession LoadTemplatesForSession(const std::string& path, TemplateList& l
 std::string StartupNotice(const std::string& path, const TemplateSession& session)
 {
     if (session.status == LoadStatus::CreateFailed) {
-        return "The template file " + path + " could not be created (" +
-               WithoutPath(path, session.createError) +
-               ").\n\nThe default templates are in use; the calculator tries again to save "
-               "them when it is closed.";
+        return i18n::Arg(QV_TR("TemplateSession",
+                               "The template file %1 could not be created (%2).\n\nThe default "
+                               "templates are in use; the calculator tries again to save them "
+                               "when it is closed."),
+                         {path, WithoutPath(path, session.createError)});
     }
     if (session.unusableReason.empty()) {
         return {};
     }
-    return "The template file " + path + " cannot be used (" + session.unusableReason +
-           ").\n\nIt was kept unchanged, and the default templates are in use.";
+    return i18n::Arg(QV_TR("TemplateSession",
+                           "The template file %1 cannot be used (%2).\n\nIt was kept unchanged, "
+                           "and the default templates are in use."),
+                     {path, session.unusableReason});
 }
 
 CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSession& session,
@@ -153,7 +157,8 @@ CloseReport SaveTemplatesForSession(const std::string& path, const TemplateSessi
     switch (storage::CheckReplace(path, &error)) {
     case storage::ReplaceOutcome::Ok: break;
     case storage::ReplaceOutcome::ReadOnly:
-        return refuse("it is read-only (its owner may not write it), so it was not replaced");
+        return refuse(QV_TR("TemplateSession",
+                            "it is read-only (its owner may not write it), so it was not replaced"));
     case storage::ReplaceOutcome::NotAFile:
     case storage::ReplaceOutcome::Failed: return refuse(error);
     }
@@ -179,23 +184,30 @@ std::string CloseNotice(const std::string& path, const CloseReport& report)
     std::string text;
     if (!report.backupPath.empty()) {
         text = report.changedElsewhere
-                   ? path +
-                         " was changed by another program while the calculator was open. "
-                         "That version was kept as " +
-                         report.backupPath + "."
-                   : "The template file this session could not use was kept as " +
-                         report.backupPath + ".";
-        text += report.saved ? "\n\n" + path + " now holds the templates of this session."
-                             : std::string();
+                   ? i18n::Arg(QV_TR("TemplateSession",
+                                     "%1 was changed by another program while the calculator "
+                                     "was open. That version was kept as %2."),
+                               {path, report.backupPath})
+                   : i18n::Arg(QV_TR("TemplateSession",
+                                     "The template file this session could not use was kept "
+                                     "as %1."),
+                               {report.backupPath});
+        text += report.saved
+                    ? "\n\n" + i18n::Arg(QV_TR("TemplateSession",
+                                               "%1 now holds the templates of this session."),
+                                         {path})
+                    : std::string();
     }
     if (!report.saved) {
         if (!text.empty()) {
             text += "\n\n";
         }
-        text += "The templates could not be saved to " + path + ": " +
-                WithoutPath(path, report.error);
+        text += i18n::Arg(QV_TR("TemplateSession", "The templates could not be saved to %1: %2"),
+                          {path, WithoutPath(path, report.error)});
         if (!report.unsavedPath.empty()) {
-            text += "\n\nThe templates of this session were kept in " + report.unsavedPath + ".";
+            text += "\n\n" + i18n::Arg(QV_TR("TemplateSession",
+                                             "The templates of this session were kept in %1."),
+                                       {report.unsavedPath});
         }
     }
     return text;

@@ -3,6 +3,7 @@
 #include "controls/Utf8.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,10 +20,10 @@ struct MenuItem {
     CTemplateCombo::MenuCommand command;
 };
 constexpr MenuItem kMenuItems[] = {
-    {"Edit...", 11, CTemplateCombo::MenuCommand::Edit},
-    {"New", 12, CTemplateCombo::MenuCommand::New},
-    {"Dublicate", 0, CTemplateCombo::MenuCommand::Duplicate},
-    {"Delete", 0, CTemplateCombo::MenuCommand::Delete},
+    {QT_TRANSLATE_NOOP("TemplateCombo", "Edit..."), 11, CTemplateCombo::MenuCommand::Edit},
+    {QT_TRANSLATE_NOOP("TemplateCombo", "New"), 12, CTemplateCombo::MenuCommand::New},
+    {QT_TRANSLATE_NOOP("TemplateCombo", "Dublicate"), 0, CTemplateCombo::MenuCommand::Duplicate},
+    {QT_TRANSLATE_NOOP("TemplateCombo", "Delete"), 0, CTemplateCombo::MenuCommand::Delete},
 };
 
 bool IsMenuKey(const QKeyEvent* ke)
@@ -114,7 +115,7 @@ void CTemplateCombo::OpenMenuAt(const QPoint& screenPoint, bool byKeyboard)
     // the command chosen runs after the menu has closed.
     auto* menu = new QMenu(m_combo);
     menu->setObjectName(QStringLiteral("TemplateComboMenu"));
-    menu->setAccessibleName(QStringLiteral("Templates"));
+    menu->setAccessibleName(QCoreApplication::translate("TemplateCombo", "Templates"));
     // However it closes, it goes (once the item chosen, if any, has run).
     connect(menu, &QMenu::aboutToHide, this, [this, menu] {
         if (m_menu == menu)
@@ -122,7 +123,7 @@ void CTemplateCombo::OpenMenuAt(const QPoint& screenPoint, bool byKeyboard)
         menu->deleteLater();
     });
     for (const MenuItem& item : kMenuItems) {
-        QAction* a = menu->addAction(controls::Qs(item.text));
+        QAction* a = menu->addAction(QCoreApplication::translate("TemplateCombo", item.text));
         a->setData(item.id);
         connect(a, &QAction::triggered, this, [this, command = item.command] {
             // After the menu has gone, so that a dialog the command opens

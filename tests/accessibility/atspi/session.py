@@ -102,6 +102,9 @@ class Desktop:
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "DISPLAY"):
             base.pop(name, None)
         base["XDG_RUNTIME_DIR"] = runtime
+        # The checks read the calculator's English names, whatever the
+        # machine's language.
+        base["LANGUAGE"] = "en"
 
         # The X server names its display itself (-displayfd): no number that
         # may be taken is assumed.
