@@ -162,6 +162,12 @@ class Desktop:
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
+        # In the sanitizer build, the stacks of leaks are taken whole, so that
+        # scripts/lsan.supp can tell what Qt's accessibility bridge keeps at
+        # exit by the function that made it, not just by Qt's library.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in env:
+                env[name] += ":fast_unwind_on_malloc=0"
         return self._start("quorvane", [exe], env=env)
 
     def give_keyboard_to(self, title):
