@@ -24,8 +24,8 @@ SYSTEM_PYTHON = "/usr/bin/python3"
 _LAUNCHER = """
 import importlib.machinery, importlib.util, sys
 loader = importlib.machinery.SourceFileLoader("orca_cli", %r)
-spec = importlib.util.spec_from_loader("orca_cli", loader)
-cli = importlib.util.module_from_spec(spec)
+module_def = importlib.util.spec_from_loader("orca_cli", loader)
+cli = importlib.util.module_from_spec(module_def)
 loader.exec_module(cli)
 cli.otherOrcas = lambda: []
 cli.setProcessName = lambda name: False
